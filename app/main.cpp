@@ -1,0 +1,2 @@
+#include "engine/core/Log.h"
+int main() { return 0; }

@@ -1,0 +1,15 @@
+// Shared main of every test program: quiet log, headless SDL drivers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    // Tests read lines through a capture; standard error stays quiet but for errors.
+    engine::log::SetMinLevel(engine::LogLevel::Error);
+    return RUN_ALL_TESTS();
+}
