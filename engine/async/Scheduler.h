@@ -1,0 +1,89 @@
+#pragma once
+// The frame-loop side of timed routines and asynchronous tasks. Coroutines that wait (for
+// game seconds, unscaled seconds, the next frame or a condition) park here and are resumed
+// once per frame in the routines phase, after every component's OnFrame.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace engine::async {
+
+/// Shared by the frames of one timed routine (the routine and the routines it awaits).
+struct RoutineState {
+    std::coroutine_handle<> root;
+    std::weak_ptr<const ObjectLife> owner;
+    bool stopped = false;
+    std::uint64_t id = 0;
+    class Scheduler* scheduler = nullptr;
+};
+
+enum class WaitKind { NextFrame, GameSeconds, UnscaledSeconds, Until };
+
+class Scheduler : public FrameSystem {
+public:
+    explicit Scheduler(Runtime& runtime);
+    ~Scheduler() override;
+
+    /// The scheduler of the running frame loop (the last one made), used by the awaiters.
+    static Scheduler* Current();
+    Runtime& runtime() const { return *_runtime; }
+
+    /// Parks `handle` until its wait is over. `alive` tells whether the frame still exists;
+    /// `routine` ties the wait to a routine, which ends it when its object is deactivated.
+    void Park(std::coroutine_handle<> handle, WaitKind kind, double seconds, std::function<bool()> until,
+              std::weak_ptr<bool> alive, std::shared_ptr<RoutineState> routine);
+
+    /// Takes ownership of a routine's root frame and runs it to its first wait.
+    void StartRoutine(std::shared_ptr<RoutineState> state);
+    /// Ends a routine: its frames are destroyed and it never resumes.
+    void StopRoutine(const std::shared_ptr<RoutineState>& state);
+    /// Ends every routine started on `object`.
+    void StopRoutinesOf(const GameObject& object);
+    size_t RoutineCount() const { return _routines.size(); }
+
+    /// Calls `fn` after `seconds` of unscaled frame time (cancellation time-outs).
+    void After(double unscaledSeconds, std::function<void()> fn);
+
+    /// Frames of asynchronous tasks register here so the scheduler can free the ones that
+    /// never finished when it goes away.
+    void TrackTask(std::coroutine_handle<> handle, const std::shared_ptr<bool>& alive);
+    void UntrackTask(std::coroutine_handle<> handle);
+
+    /// Resumes a handle and, if it belongs to a routine that has now finished, frees it.
+    void Resume(std::coroutine_handle<> handle, const std::shared_ptr<RoutineState>& routine);
+
+    void OnRoutines(Runtime&) override;
+    void OnObjectDeactivated(GameObject& object) override;
+    void OnObjectDestroyed(GameObject& object) override;
+
+private:
+    struct Waiter {
+        std::coroutine_handle<> handle;
+        WaitKind kind;
+        double remaining;
+        std::function<bool()> until;
+        std::weak_ptr<bool> alive;
+        std::shared_ptr<RoutineState> routine;
+        long long parkedFrame;
+    };
+    struct Timer {
+        double remaining;
+        std::function<void()> fn;
+    };
+    void FinishIfDone(const std::shared_ptr<RoutineState>& routine);
+
+    Runtime* _runtime;
+    Scheduler* _previous;
+    std::vector<Waiter> _waiters;
+    std::vector<std::shared_ptr<RoutineState>> _routines;
+    std::vector<Timer> _timers;
+    std::vector<std::pair<std::coroutine_handle<>, std::weak_ptr<bool>>> _tasks;
+    std::uint64_t _nextRoutineId = 0;
+};
+
+}  // namespace engine::async

@@ -1,0 +1,57 @@
+#pragma once
+// Resources by path under the assets folder: JSON files read by asset path (no extension:
+// "Scenes/Sandbox" is assets/Scenes/Sandbox.json) and data assets, loaded once and shared.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/DataAsset.h"
+
+namespace engine::content {
+
+class ComponentRegistry;
+
+class AssetDatabase {
+public:
+    explicit AssetDatabase(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return _root; }
+    /// The file of an asset path with the given extension.
+    std::filesystem::path FileOf(std::string_view assetPath, std::string_view extension = ".json") const;
+    bool Exists(std::string_view assetPath, std::string_view extension = ".json") const;
+
+    /// Reads and parses a JSON asset; throws ContentError naming the file when it is missing
+    /// or malformed.
+    nlohmann::json ReadJson(std::string_view assetPath) const;
+    /// Reads a text asset whole; throws ContentError when missing.
+    std::string ReadText(std::string_view assetPath, std::string_view extension) const;
+
+    /// Makes a data asset type known under the "type" tag its files carry.
+    template <class T>
+    void RegisterType(std::string typeTag) {
+        _types[typeTag] = [] { return std::unique_ptr<DataAsset>(new T()); };
+    }
+
+    /// The data asset at `assetPath`, loaded on first use; throws ContentError naming the
+    /// file and the field when it cannot be read.
+    DataAsset* Load(std::string_view assetPath);
+    template <class T>
+    T* Get(std::string_view assetPath) {
+        return dynamic_cast<T*>(Load(assetPath));
+    }
+    /// Adds an asset made in code (tests, generated data) under a path.
+    void Add(std::string assetPath, std::unique_ptr<DataAsset> asset);
+
+private:
+    std::filesystem::path _root;
+    std::unordered_map<std::string, std::function<std::unique_ptr<DataAsset>()>> _types;
+    std::unordered_map<std::string, std::unique_ptr<DataAsset>> _loaded;
+    std::vector<std::string> _loading;  // catches assets that refer to themselves
+};
+
+}  // namespace engine::content

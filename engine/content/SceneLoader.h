@@ -1,0 +1,83 @@
+#pragma once
+// Builds scenes and template objects from their files.
+//
+// A scene file (assets/Scenes/NAME.json):
+//   { "objects": [ OBJECT, ... ] }
+// An object:
+//   { "name": "Player", "layer": "Player", "active": true, "tag": "",
+//     "transform": { "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z] },
+//     "components": [ { "type": "SpriteRenderer", "enabled": true, FIELD: VALUE, ... } ],
+//     "children": [ OBJECT, ... ],
+//     "template": "Templates/Zombie" }   (instead of components/children: a copy of that template)
+// A template file (assets/Templates/NAME.json) holds one OBJECT.
+//
+// References name objects by their path in the file ("Canvas/Panel/Button"), data assets and
+// templates by asset path. Loading a scene: every object is built held, fields are read,
+// the scene's installer (a component implementing IInstaller, if any) fills a child scope of
+// the parent scope, the scope is built, every component with a `Construct` gets its
+// collaborators, the objects are released (creation and enable hooks), then the scope's
+// initialise hooks run. Any error fails the whole load with a ContentError naming the file
+// and the place inside it, and leaves no scene behind.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/Runtime.h"
+#include "engine/di/Container.h"
+
+namespace engine::content {
+
+/// A component that fills the service scope of its scene.
+class IInstaller {
+public:
+    virtual ~IInstaller() = default;
+    virtual void InstallBindings(di::Container& container) = 0;
+};
+
+class SceneLoader : public FrameSystem {
+public:
+    SceneLoader(Runtime& runtime, ComponentRegistry& registry, AssetDatabase& assets);
+    ~SceneLoader() override;
+
+    /// Loads assets/Scenes/NAME.json as a new scene. `parentScope` is the scope its own
+    /// scope hangs under (null for the start scene, whose installer fills the project
+    /// scope). Throws ContentError; a failed load leaves nothing behind.
+    Scene& LoadScene(std::string_view name, di::Container* parentScope, bool persistent = false);
+
+    /// Builds a scene from JSON already in memory (tests); `fileName` names it in errors.
+    Scene& LoadSceneFromJson(const nlohmann::json& file, std::string sceneName, std::string fileName,
+                             di::Container* parentScope, bool persistent = false);
+
+    /// Makes a copy of a template object in `scene`, under `parent` (or at the roots), at
+    /// `position` (world), with its components given their collaborators from the scene's
+    /// scope. The copy is active when the template's root is. Throws ContentError.
+    GameObject& Instantiate(const TemplateRef& templ, Scene& scene, GameObject* parent = nullptr);
+    GameObject& Instantiate(const TemplateRef& templ, Scene& scene, GameObject* parent, Vec3 position);
+
+    /// The service scope of a loaded scene (the project scope for the start scene).
+    di::Container* ScopeOf(const Scene& scene) const;
+    /// The project scope (the start scene's).
+    di::Container* projectScope() const { return _projectScope; }
+
+    ComponentRegistry& registry() const { return *_registry; }
+    AssetDatabase& assets() const { return *_assets; }
+
+    void OnSceneUnloading(Scene& scene) override;
+
+private:
+    struct Build;
+    const nlohmann::json& TemplateJson(std::string_view path);
+
+    Runtime* _runtime;
+    ComponentRegistry* _registry;
+    AssetDatabase* _assets;
+    std::unordered_map<const Scene*, std::unique_ptr<di::Container>> _scopes;
+    std::unordered_map<const Scene*, di::Container*> _scopeOf;
+    di::Container* _projectScope = nullptr;
+    std::unordered_map<std::string, nlohmann::json> _templates;
+};
+
+}  // namespace engine::content

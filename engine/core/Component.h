@@ -1,0 +1,93 @@
+#pragma once
+// The base of every behaviour placed on a scene object. The engine calls the hooks below
+// at fixed moments; a component overrides the ones it needs.
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Runtime;
+class Scene;
+class Collider;
+struct FrameTime;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    Scene& scene() const;
+    Runtime& runtime() const;
+    const FrameTime& Time() const;
+
+    /// The component's own switch; a disabled component gets no frame hooks.
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled, and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    /// True once OnCreate has run.
+    bool IsCreated() const { return _created; }
+
+    /// The type name the content registry knows this component by ("" if none).
+    const std::string& TypeName() const { return _typeName; }
+
+protected:
+    /// Called once, when the object is first active in the hierarchy (after `Construct`).
+    virtual void OnCreate() {}
+    /// Called when the component becomes active and enabled (after OnCreate the first time).
+    virtual void OnEnable() {}
+    /// Called once, before the component's first every-frame hook.
+    virtual void OnFirstFrame() {}
+    /// Called every frame while active and enabled.
+    virtual void OnFrame() {}
+    /// Called every frame after every component's OnFrame, routines and tweens.
+    virtual void OnLateFrame() {}
+    /// Called every physics step (0.02 s of game time) before the world steps.
+    virtual void OnPhysicsStep() {}
+    /// Contact hooks, delivered after the physics step with the other collider. They reach
+    /// the components of the collider's object and of its body's object when that differs.
+    virtual void OnTriggerBegin(Collider& /*other*/) {}
+    virtual void OnTriggerEnd(Collider& /*other*/) {}
+    virtual void OnCollisionBegin(Collider& /*other*/) {}
+    virtual void OnCollisionEnd(Collider& /*other*/) {}
+    /// Called when the component stops being active and enabled.
+    virtual void OnDisable() {}
+    /// Called once when the component or its object is destroyed, if OnCreate ran.
+    virtual void OnDestroy() {}
+    /// Application hooks, delivered to every created component of an active object.
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppFocus(bool /*focused*/) {}
+    virtual void OnAppQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    friend class ComponentAccess;
+
+    GameObject* _gameObject = nullptr;
+    std::string _typeName;
+    bool _enabled = true;
+    bool _created = false;
+    bool _enableCalled = false;  // OnEnable ran without a matching OnDisable yet
+    bool _started = false;
+    bool _destroyed = false;
+    bool _pendingDestroy = false;
+    size_t _liveIndex = 0;  // slot in the runtime's list of created components
+};
+
+/// Lets engine systems call a component's hooks (the physics system delivers contacts).
+class ComponentAccess {
+public:
+    static void TriggerBegin(Component& c, Collider& other) { c.OnTriggerBegin(other); }
+    static void TriggerEnd(Component& c, Collider& other) { c.OnTriggerEnd(other); }
+    static void CollisionBegin(Component& c, Collider& other) { c.OnCollisionBegin(other); }
+    static void CollisionEnd(Component& c, Collider& other) { c.OnCollisionEnd(other); }
+    static void SetTypeName(Component& c, std::string name) { c._typeName = std::move(name); }
+};
+
+}  // namespace engine

@@ -1,0 +1,316 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/core/BuildInfo.h"
+
+namespace engine {
+
+Runtime::Runtime(std::uint64_t seed) : _random(seed) {
+    _app.version = build::kVersion;
+    _app.debugBuild = build::kDebugBuild;
+#if defined(__ANDROID__)
+    _app.platform = "Android";
+#elif defined(__linux__)
+    _app.platform = "Linux";
+#else
+    _app.platform = "Unknown";
+#endif
+}
+
+Runtime::~Runtime() {
+    _shuttingDown = true;
+    // Content scenes go first, the start scene last, each object with its hooks.
+    for (auto it = _scenes.rbegin(); it != _scenes.rend(); ++it) {
+        Scene& s = **it;
+        for (auto& sys : _systems) sys->OnSceneUnloading(s);
+        s._unloading = true;
+        while (!s._roots.empty()) DestroyNow(*s._roots.back());
+    }
+    FlushDestroys();
+    _scenes.clear();
+    _systems.clear();
+}
+
+Scene& Runtime::CreateScene(std::string name, bool persistent) {
+    _scenes.push_back(std::make_unique<Scene>(std::move(name), *this, persistent));
+    return *_scenes.back();
+}
+
+void Runtime::UnloadScene(Scene& scene) {
+    if (scene._unloading) return;
+    if (!_inFrame) {
+        _pendingUnloads.push_back(&scene);
+        scene._unloading = true;
+        FlushDestroys();
+        return;
+    }
+    scene._unloading = true;
+    _pendingUnloads.push_back(&scene);
+}
+
+Scene* Runtime::FindScene(std::string_view name) const {
+    for (auto& s : _scenes)
+        if (s->name() == name && !s->_unloading) return s.get();
+    return nullptr;
+}
+
+void Runtime::RemoveSystem(FrameSystem& system) {
+    std::erase_if(_systems, [&](auto& s) { return s.get() == &system; });
+}
+
+// --- lifecycle --------------------------------------------------------------------------
+
+void Runtime::CreateAndEnable(Component& c) {
+    GameObject& o = *c._gameObject;
+    if (c._destroyed) return;
+    if (!c._created) {
+        c._created = true;
+        c._liveIndex = _live.size();
+        _live.push_back(&c);
+        c.OnCreate();
+    }
+    if (c._enabled && !c._enableCalled && o._activeInHierarchy && !c._destroyed) {
+        c._enableCalled = true;
+        c.OnEnable();
+    }
+}
+
+void Runtime::ActivateComponents(GameObject& object) {
+    // Index loop: a hook may add components to this object.
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        if (!object._activeInHierarchy) break;
+        CreateAndEnable(*object._components[i]);
+    }
+}
+
+void Runtime::DeactivateComponents(GameObject& object) {
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component& c = *object._components[i];
+        if (c._enableCalled) {
+            c._enableCalled = false;
+            c.OnDisable();
+        }
+    }
+    for (auto& sys : _systems) sys->OnObjectDeactivated(object);
+}
+
+template <class F>
+void Runtime::ForEachCreated(F&& f) {
+    size_t n = _live.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _live[i];
+        if (!c || c->_destroyed || c->_pendingDestroy) continue;
+        if (c->_gameObject->_pendingDestroy) continue;
+        f(*c);
+    }
+}
+
+void Runtime::StartPass() {
+    ForEachCreated([](Component& c) {
+        if (!c._started && c.IsActiveAndEnabled()) {
+            c._started = true;
+            c.OnFirstFrame();
+        }
+    });
+}
+
+void Runtime::SendAppPause(bool paused) {
+    ForEachCreated([&](Component& c) {
+        if (c._gameObject->activeInHierarchy()) c.OnAppPause(paused);
+    });
+}
+
+void Runtime::SendAppFocus(bool focused) {
+    ForEachCreated([&](Component& c) {
+        if (c._gameObject->activeInHierarchy()) c.OnAppFocus(focused);
+    });
+}
+
+void Runtime::SendAppQuit() {
+    ForEachCreated([&](Component& c) {
+        if (c._gameObject->activeInHierarchy()) c.OnAppQuit();
+    });
+}
+
+// --- the frame --------------------------------------------------------------------------
+
+void Runtime::Step(float frameSeconds) {
+    _inFrame = true;
+    _time.frameCount++;
+    float unscaled = frameSeconds < 0 ? 0 : frameSeconds;
+    float scaled = std::min(unscaled, maximumDeltaTime) * _time.timeScale;
+    _time.unscaledDeltaTime = unscaled;
+    _time.deltaTime = scaled;
+    _time.time += scaled;
+    _time.unscaledTime += unscaled;
+
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFrameBegin(*this);
+    StartPass();
+
+    // Fixed steps; the small slack keeps 0.02 s from being missed through rounding.
+    _accumulator += scaled;
+    const double step = _time.fixedDeltaTime;
+    int steps = 0;
+    const int maxSteps = static_cast<int>(maximumDeltaTime / _time.fixedDeltaTime) + 1;
+    while (_accumulator + 1e-9 >= step && steps < maxSteps) {
+        _accumulator -= step;
+        ++steps;
+        _time.inPhysicsStep = true;
+        _time.deltaTime = _time.fixedDeltaTime;
+        ForEachCreated([](Component& c) {
+            if (c._started && c.IsActiveAndEnabled()) c.OnPhysicsStep();
+        });
+        for (size_t i = 0; i < _systems.size(); ++i)
+            _systems[i]->OnPhysicsStep(*this, _time.fixedDeltaTime);
+        _time.physicsStepCount++;
+        _time.inPhysicsStep = false;
+        _time.deltaTime = scaled;
+    }
+    if (_accumulator < 0) _accumulator = 0;
+
+    ForEachCreated([](Component& c) {
+        if (!c.IsActiveAndEnabled()) return;
+        if (!c._started) {
+            c._started = true;
+            c.OnFirstFrame();
+            if (!c.IsActiveAndEnabled()) return;
+        }
+        c.OnFrame();
+    });
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnRoutines(*this);
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnTweens(*this);
+    ForEachCreated([](Component& c) {
+        if (c._started && c.IsActiveAndEnabled()) c.OnLateFrame();
+    });
+    FlushDestroys();
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFrameEnd(*this);
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnDraw(*this);
+    _inFrame = false;
+}
+
+// --- destroying -------------------------------------------------------------------------
+
+void Runtime::QueueDestroy(GameObject& object) {
+    if (object._pendingDestroy) return;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->_pendingDestroy = true;
+        for (auto& ch : o->_children) stack.push_back(ch.get());
+    }
+    _pendingObjects.push_back(object._life);
+}
+
+void Runtime::QueueDestroy(Component& component) {
+    if (component._pendingDestroy || component._destroyed) return;
+    component._pendingDestroy = true;
+    _pendingComponents.push_back(&component);
+}
+
+void Runtime::Unregister(Component& c) {
+    if (c._created && c._liveIndex < _live.size() && _live[c._liveIndex] == &c) {
+        _live[c._liveIndex] = nullptr;
+        ++_liveHoles;
+    }
+}
+
+void Runtime::TearDown(GameObject& object) {
+    // Disable the whole subtree first, then destroy it, so OnDestroy hooks see a quiet tree.
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        order.push_back(o);
+        for (auto& ch : o->_children) stack.push_back(ch.get());
+    }
+    for (GameObject* o : order) {
+        o->_pendingDestroy = true;
+        bool wasActive = o->_activeInHierarchy;
+        o->_activeInHierarchy = false;
+        if (wasActive) DeactivateComponents(*o);
+    }
+    for (GameObject* o : order) {
+        for (size_t i = 0; i < o->_components.size(); ++i) {
+            Component& c = *o->_components[i];
+            if (c._destroyed) continue;
+            c._destroyed = true;
+            std::erase(_pendingComponents, &c);
+            if (c._created) c.OnDestroy();
+            Unregister(c);
+        }
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        for (auto& sys : _systems) sys->OnObjectDestroyed(**it);
+}
+
+void Runtime::DestroyNow(GameObject& object) {
+    TearDown(object);
+    auto& list = object.SiblingList();
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
+    if (it != list.end()) {
+        // Move out first: freeing runs destructors that must not see a half-erased list.
+        auto owned = std::move(*it);
+        list.erase(it);
+        owned.reset();
+    }
+}
+
+void Runtime::DestroyComponentNow(Component& c) {
+    GameObject& o = *c._gameObject;
+    if (c._enableCalled) {
+        c._enableCalled = false;
+        c.OnDisable();
+    }
+    c._destroyed = true;
+    if (c._created) c.OnDestroy();
+    Unregister(c);
+    auto it = std::find_if(o._components.begin(), o._components.end(),
+                           [&](auto& p) { return p.get() == &c; });
+    if (it != o._components.end()) {
+        auto owned = std::move(*it);
+        o._components.erase(it);
+    }
+}
+
+void Runtime::FlushDestroys() {
+    // Hooks run here may destroy more; go on until nothing is left, within reason.
+    for (int round = 0; round < 64; ++round) {
+        if (_pendingComponents.empty() && _pendingObjects.empty() && _pendingUnloads.empty()) break;
+        auto components = std::move(_pendingComponents);
+        _pendingComponents.clear();
+        for (Component* c : components) DestroyComponentNow(*c);
+
+        auto objects = std::move(_pendingObjects);
+        _pendingObjects.clear();
+        for (auto& weak : objects) {
+            auto life = weak.lock();
+            if (life && life->object) DestroyNow(*life->object);
+        }
+
+        auto unloads = std::move(_pendingUnloads);
+        _pendingUnloads.clear();
+        for (Scene* s : unloads) {
+            for (auto& sys : _systems) sys->OnSceneUnloading(*s);
+            while (!s->_roots.empty()) DestroyNow(*s->_roots.back());
+            std::erase_if(_scenes, [&](auto& p) { return p.get() == s; });
+        }
+    }
+    CompactLive();
+}
+
+void Runtime::CompactLive() {
+    if (_liveHoles == 0 || _liveHoles * 4 < _live.size()) return;
+    size_t w = 0;
+    for (size_t r = 0; r < _live.size(); ++r) {
+        if (!_live[r]) continue;
+        _live[r]->_liveIndex = w;
+        _live[w++] = _live[r];
+    }
+    _live.resize(w);
+    _liveHoles = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Affine2 Affine2::operator*(const Affine2& o) const {
+    Affine2 r;
+    r.a = a * o.a + c * o.b;
+    r.b = b * o.a + d * o.b;
+    r.c = a * o.c + c * o.d;
+    r.d = b * o.c + d * o.d;
+    r.tx = a * o.tx + c * o.ty + tx;
+    r.ty = b * o.tx + d * o.ty + ty;
+    r.tz = tz + o.tz;
+    return r;
+}
+
+Affine2 Affine2::Inverse() const {
+    float det = a * d - b * c;
+    Affine2 r;
+    if (std::fabs(det) < 1e-12f) {
+        // A collapsed scale has no inverse; undo the translation only.
+        r.tx = -tx;
+        r.ty = -ty;
+        r.tz = -tz;
+        return r;
+    }
+    float inv = 1.0f / det;
+    r.a = d * inv;
+    r.b = -b * inv;
+    r.c = -c * inv;
+    r.d = a * inv;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    r.tz = -tz;
+    return r;
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = _owner->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Affine2 Transform::LocalMatrix() const {
+    float rad = _localEuler.z * kDegToRad;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    Affine2 m;
+    m.a = cs * _localScale.x;
+    m.b = sn * _localScale.x;
+    m.c = -sn * _localScale.y;
+    m.d = cs * _localScale.y;
+    m.tx = _localPosition.x;
+    m.ty = _localPosition.y;
+    m.tz = _localPosition.z;
+    return m;
+}
+
+Affine2 Transform::WorldMatrix() const {
+    Affine2 m = LocalMatrix();
+    for (Transform* p = parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
+    return m;
+}
+
+Vec3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    Transform* p = parent();
+    _localPosition = p ? p->InverseTransformPoint(world) : world;
+}
+
+Vec3 Transform::eulerAngles() const {
+    Vec3 e = _localEuler;
+    for (Transform* p = parent(); p; p = p->parent()) e += p->_localEuler;
+    return e;
+}
+
+void Transform::SetEulerAngles(Vec3 world) {
+    Transform* p = parent();
+    _localEuler = p ? world - p->eulerAngles() : world;
+}
+
+void Transform::SetRotation(float degrees) {
+    Transform* p = parent();
+    _localEuler.z = p ? degrees - p->rotation() : degrees;
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = _localScale;
+    for (Transform* p = parent(); p; p = p->parent()) s = Vec3::Scale(s, p->_localScale);
+    return s;
+}
+
+Vec2 Transform::right() const { return TransformDirection({1, 0}).Normalized(); }
+Vec2 Transform::up() const { return TransformDirection({0, 1}).Normalized(); }
+
+int Transform::childCount() const { return _owner->childCount(); }
+Transform& Transform::GetChild(int index) const { return _owner->GetChild(index).transform(); }
+int Transform::GetSiblingIndex() const { return _owner->siblingIndex(); }
+void Transform::SetSiblingIndex(int index) { _owner->SetSiblingIndex(index); }
+void Transform::SetAsLastSibling() { _owner->SetSiblingIndex(1 << 30); }
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    _owner->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
+}
+
+}  // namespace engine
