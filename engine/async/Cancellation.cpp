@@ -8,7 +8,8 @@
 namespace engine::async {
 
 void detail::CancelState::Cancel() {
-    if (canceled) return;
+    if (canceled)
+        return;
     canceled = true;
     auto list = std::move(callbacks);
     callbacks.clear();
@@ -16,7 +17,8 @@ void detail::CancelState::Cancel() {
 }
 
 std::uint64_t CancellationToken::Register(std::function<void()> fn) const {
-    if (!_state) return 0;
+    if (!_state)
+        return 0;
     if (_state->canceled) {
         fn();
         return 0;
@@ -27,7 +29,8 @@ std::uint64_t CancellationToken::Register(std::function<void()> fn) const {
 }
 
 void CancellationToken::Unregister(std::uint64_t id) const {
-    if (!_state) return;
+    if (!_state)
+        return;
     std::erase_if(_state->callbacks, [&](auto& c) { return c.first == id; });
 }
 
@@ -39,7 +42,8 @@ void CancellationTokenSource::CancelAfter(double seconds) {
     }
     std::weak_ptr<detail::CancelState> weak = _state;
     s->After(seconds, [weak]() {
-        if (auto st = weak.lock()) st->Cancel();
+        if (auto st = weak.lock())
+            st->Cancel();
     });
 }
 

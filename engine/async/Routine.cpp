@@ -6,7 +6,8 @@ namespace engine::async {
 
 void Routine::promise_type::unhandled_exception() {
     error = std::current_exception();
-    if (continuation) return;  // the awaiting routine rethrows it
+    if (continuation)
+        return;  // the awaiting routine rethrows it
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -18,7 +19,8 @@ void Routine::promise_type::unhandled_exception() {
 
 void RoutineHandle::Stop() {
     auto s = _state.lock();
-    if (s && _scheduler) _scheduler->StopRoutine(s);
+    if (s && _scheduler)
+        _scheduler->StopRoutine(s);
 }
 
 bool RoutineHandle::IsRunning() const {
@@ -37,7 +39,8 @@ RoutineHandle StartRoutine(GameObject& owner, Routine routine) {
         return {};
     }
     auto h = routine.Release();
-    if (!h) return {};
+    if (!h)
+        return {};
     auto state = std::make_shared<RoutineState>();
     state->root = h;
     state->owner = owner.Life();

@@ -2,8 +2,8 @@
 // Timed routines: coroutines started on a scene object, resumed once per frame after their
 // wait, and ended when the object is deactivated or destroyed, or through their handle.
 //
-//   Routine Blink(SpriteRenderer& s) { for (;;) { s.visible = !s.visible; co_await WaitSeconds(0.5); } }
-//   RoutineHandle h = StartRoutine(*this, Blink(sprite));
+//   Routine Blink(SpriteRenderer& s) { for (;;) { s.visible = !s.visible; co_await
+//   WaitSeconds(0.5); } } RoutineHandle h = StartRoutine(*this, Blink(sprite));
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -42,14 +42,16 @@ public:
     Routine(Routine&& o) noexcept : _h(o._h) { o._h = {}; }
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
-            if (_h) _h.destroy();
+            if (_h)
+                _h.destroy();
             _h = o._h;
             o._h = {};
         }
         return *this;
     }
     ~Routine() {
-        if (_h) _h.destroy();
+        if (_h)
+            _h.destroy();
     }
 
     /// Awaiting a routine from another runs it to its end as part of the caller.
@@ -61,7 +63,8 @@ public:
         return _h;
     }
     void await_resume() {
-        if (_h && _h.promise().error) std::rethrow_exception(_h.promise().error);
+        if (_h && _h.promise().error)
+            std::rethrow_exception(_h.promise().error);
     }
 
     /// Hands the frame over (the scheduler takes it).

@@ -7,30 +7,37 @@ namespace {
 thread_local Scheduler* g_current = nullptr;
 }
 
-Scheduler::Scheduler(Runtime& runtime) : _runtime(&runtime), _previous(g_current) { g_current = this; }
+Scheduler::Scheduler(Runtime& runtime) : _runtime(&runtime), _previous(g_current) {
+    g_current = this;
+}
 
 Scheduler::~Scheduler() {
     // Free what never finished: routines through their roots, tasks through their frames.
     auto routines = std::move(_routines);
     for (auto& r : routines) {
         r->stopped = true;
-        if (r->root) r->root.destroy();
+        if (r->root)
+            r->root.destroy();
         r->root = {};
     }
     auto tasks = std::move(_tasks);
     for (auto& [h, alive] : tasks)
-        if (auto a = alive.lock(); a && *a) h.destroy();
+        if (auto a = alive.lock(); a && *a)
+            h.destroy();
     _waiters.clear();
-    if (g_current == this) g_current = _previous;
+    if (g_current == this)
+        g_current = _previous;
 }
 
-Scheduler* Scheduler::Current() { return g_current; }
+Scheduler* Scheduler::Current() {
+    return g_current;
+}
 
 void Scheduler::Park(std::coroutine_handle<> handle, WaitKind kind, double seconds,
                      std::function<bool()> until, std::weak_ptr<bool> alive,
                      std::shared_ptr<RoutineState> routine) {
-    _waiters.push_back({handle, kind, seconds, std::move(until), std::move(alive), std::move(routine),
-                        _runtime->time().frameCount});
+    _waiters.push_back({handle, kind, seconds, std::move(until), std::move(alive),
+                        std::move(routine), _runtime->time().frameCount});
 }
 
 void Scheduler::StartRoutine(std::shared_ptr<RoutineState> state) {
@@ -40,14 +47,18 @@ void Scheduler::StartRoutine(std::shared_ptr<RoutineState> state) {
     Resume(state->root, state);
 }
 
-void Scheduler::Resume(std::coroutine_handle<> handle, const std::shared_ptr<RoutineState>& routine) {
-    if (routine && routine->stopped) return;
+void Scheduler::Resume(std::coroutine_handle<> handle,
+                       const std::shared_ptr<RoutineState>& routine) {
+    if (routine && routine->stopped)
+        return;
     handle.resume();
-    if (routine) FinishIfDone(routine);
+    if (routine)
+        FinishIfDone(routine);
 }
 
 void Scheduler::FinishIfDone(const std::shared_ptr<RoutineState>& routine) {
-    if (!routine->root || !routine->root.done()) return;
+    if (!routine->root || !routine->root.done())
+        return;
     routine->root.destroy();
     routine->root = {};
     routine->stopped = true;
@@ -55,10 +66,12 @@ void Scheduler::FinishIfDone(const std::shared_ptr<RoutineState>& routine) {
 }
 
 void Scheduler::StopRoutine(const std::shared_ptr<RoutineState>& state) {
-    if (!state || state->stopped) return;
+    if (!state || state->stopped)
+        return;
     state->stopped = true;
     // Waiters of this routine are dropped lazily: their routine is marked stopped.
-    if (state->root) state->root.destroy();
+    if (state->root)
+        state->root.destroy();
     state->root = {};
     std::erase(_routines, state);
 }
@@ -67,12 +80,17 @@ void Scheduler::StopRoutinesOf(const GameObject& object) {
     auto routines = _routines;
     for (auto& r : routines) {
         auto owner = r->owner.lock();
-        if (!owner || owner->object == &object) StopRoutine(r);
+        if (!owner || owner->object == &object)
+            StopRoutine(r);
     }
 }
 
-void Scheduler::OnObjectDeactivated(GameObject& object) { StopRoutinesOf(object); }
-void Scheduler::OnObjectDestroyed(GameObject& object) { StopRoutinesOf(object); }
+void Scheduler::OnObjectDeactivated(GameObject& object) {
+    StopRoutinesOf(object);
+}
+void Scheduler::OnObjectDestroyed(GameObject& object) {
+    StopRoutinesOf(object);
+}
 
 void Scheduler::After(double unscaledSeconds, std::function<void()> fn) {
     _timers.push_back({unscaledSeconds, std::move(fn)});
@@ -83,8 +101,10 @@ void Scheduler::TrackTask(std::coroutine_handle<> handle, const std::shared_ptr<
 }
 
 void Scheduler::UntrackTask(std::coroutine_handle<> handle) {
-    auto it = std::find_if(_tasks.begin(), _tasks.end(), [&](auto& t) { return t.first == handle; });
-    if (it != _tasks.end()) _tasks.erase(it);
+    auto it =
+        std::find_if(_tasks.begin(), _tasks.end(), [&](auto& t) { return t.first == handle; });
+    if (it != _tasks.end())
+        _tasks.erase(it);
 }
 
 void Scheduler::OnRoutines(Runtime& runtime) {
@@ -93,7 +113,8 @@ void Scheduler::OnRoutines(Runtime& runtime) {
     for (auto& timer : _timers) timer.remaining -= t.unscaledDeltaTime;
     std::vector<std::function<void()>> due;
     std::erase_if(_timers, [&](Timer& timer) {
-        if (timer.remaining > 1e-9) return false;
+        if (timer.remaining > 1e-9)
+            return false;
         due.push_back(std::move(timer.fn));
         return true;
     });
@@ -105,20 +126,28 @@ void Scheduler::OnRoutines(Runtime& runtime) {
     std::vector<Waiter> keep;
     for (auto& w : waiters) {
         auto alive = w.alive.lock();
-        if (!alive || !*alive) continue;
-        if (w.routine && w.routine->stopped) continue;
+        if (!alive || !*alive)
+            continue;
+        if (w.routine && w.routine->stopped)
+            continue;
         bool ready = false;
         switch (w.kind) {
-            case WaitKind::NextFrame: ready = w.parkedFrame < t.frameCount; break;
+            case WaitKind::NextFrame:
+                ready = w.parkedFrame < t.frameCount;
+                break;
             case WaitKind::GameSeconds:
-                if (w.parkedFrame < t.frameCount) w.remaining -= t.deltaTime;
+                if (w.parkedFrame < t.frameCount)
+                    w.remaining -= t.deltaTime;
                 ready = w.remaining <= 1e-7;
                 break;
             case WaitKind::UnscaledSeconds:
-                if (w.parkedFrame < t.frameCount) w.remaining -= t.unscaledDeltaTime;
+                if (w.parkedFrame < t.frameCount)
+                    w.remaining -= t.unscaledDeltaTime;
                 ready = w.remaining <= 1e-7;
                 break;
-            case WaitKind::Until: ready = w.until(); break;
+            case WaitKind::Until:
+                ready = w.until();
+                break;
         }
         if (!ready) {
             keep.push_back(std::move(w));
@@ -127,7 +156,8 @@ void Scheduler::OnRoutines(Runtime& runtime) {
         Resume(w.handle, w.routine);
     }
     // Waits parked during the pass go after the ones kept, so the order stays the order of parking.
-    keep.insert(keep.end(), std::make_move_iterator(_waiters.begin()), std::make_move_iterator(_waiters.end()));
+    keep.insert(keep.end(), std::make_move_iterator(_waiters.begin()),
+                std::make_move_iterator(_waiters.end()));
     _waiters = std::move(keep);
 }
 

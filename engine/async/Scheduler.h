@@ -35,8 +35,9 @@ public:
 
     /// Parks `handle` until its wait is over. `alive` tells whether the frame still exists;
     /// `routine` ties the wait to a routine, which ends it when its object is deactivated.
-    void Park(std::coroutine_handle<> handle, WaitKind kind, double seconds, std::function<bool()> until,
-              std::weak_ptr<bool> alive, std::shared_ptr<RoutineState> routine);
+    void Park(std::coroutine_handle<> handle, WaitKind kind, double seconds,
+              std::function<bool()> until, std::weak_ptr<bool> alive,
+              std::shared_ptr<RoutineState> routine);
 
     /// Takes ownership of a routine's root frame and runs it to its first wait.
     void StartRoutine(std::shared_ptr<RoutineState> state);

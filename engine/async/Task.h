@@ -48,15 +48,19 @@ struct TaskState {
     bool done() const { return status != TaskStatus::Pending; }
 
     bool Finish(TaskStatus s) {
-        if (done()) return false;
+        if (done())
+            return false;
         status = s;
-        if (s == TaskStatus::Faulted && continuations.empty()) LogUnobserved();
+        if (s == TaskStatus::Faulted && continuations.empty())
+            LogUnobserved();
         auto list = std::move(continuations);
         continuations.clear();
         for (auto& c : list) {
             auto a = c.alive.lock();
-            if (!a || !*a) continue;
-            if (c.routine && c.routine->stopped) continue;
+            if (!a || !*a)
+                continue;
+            if (c.routine && c.routine->stopped)
+                continue;
             if (Scheduler* sch = Scheduler::Current(); sch && c.routine)
                 sch->Resume(c.handle, c.routine);
             else
@@ -140,26 +144,29 @@ public:
     }
     decltype(auto) await_resume() {
         switch (_state->status) {
-            case TaskStatus::Canceled: throw TaskCanceled();
-            case TaskStatus::Faulted: std::rethrow_exception(_state->error);
-            default: break;
+            case TaskStatus::Canceled:
+                throw TaskCanceled();
+            case TaskStatus::Faulted:
+                std::rethrow_exception(_state->error);
+            default:
+                break;
         }
-        if constexpr (!std::is_void_v<T>) return std::move(*_state->value);
+        if constexpr (!std::is_void_v<T>)
+            return std::move(*_state->value);
     }
 
+    /// Resumes its awaiter when the task ends and gives the status, never throwing.
+    struct SettledAwaiter {
+        std::shared_ptr<State> state;
+        bool await_ready() const { return state->done(); }
+        template <class P>
+        void await_suspend(std::coroutine_handle<P> h) {
+            state->continuations.push_back({h, h.promise().alive, h.promise().routine});
+        }
+        TaskStatus await_resume() const { return state->status; }
+    };
     /// An awaitable that resumes when the task ends and gives its status, never throwing.
-    auto Settled() const {
-        struct Awaiter {
-            std::shared_ptr<State> state;
-            bool await_ready() const { return state->done(); }
-            template <class P>
-            void await_suspend(std::coroutine_handle<P> h) {
-                state->continuations.push_back({h, h.promise().alive, h.promise().routine});
-            }
-            TaskStatus await_resume() const { return state->status; }
-        };
-        return Awaiter{_state};
-    }
+    SettledAwaiter Settled() const { return SettledAwaiter{_state}; }
 
     std::shared_ptr<State> state() const { return _state; }
 
@@ -174,22 +181,23 @@ public:
     Task<T> GetTask() const { return Task<T>(_state); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
-        if (_state->done()) return false;
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
+        if (_state->done())
+            return false;
         _state->value.emplace(std::move(value));
         return _state->Finish(TaskStatus::Succeeded);
     }
     template <class U = T>
-        requires(std::is_void_v<U>)
-    bool TrySetResult() {
-        if (_state->done()) return false;
+    requires(std::is_void_v<U>) bool TrySetResult() {
+        if (_state->done())
+            return false;
         _state->value.emplace();
         return _state->Finish(TaskStatus::Succeeded);
     }
     bool TrySetCanceled() { return _state->Finish(TaskStatus::Canceled); }
     bool TrySetException(std::exception_ptr e) {
-        if (_state->done()) return false;
+        if (_state->done())
+            return false;
         _state->error = e;
         return _state->Finish(TaskStatus::Faulted);
     }

@@ -15,7 +15,8 @@ public:
         : _kind(kind), _seconds(seconds), _until(std::move(until)) {}
 
     bool await_ready() const {
-        if (_kind == WaitKind::Until) return _until && _until();
+        if (_kind == WaitKind::Until)
+            return _until && _until();
         return false;
     }
     template <class P>
@@ -23,7 +24,8 @@ public:
         static_assert(std::is_base_of_v<PromiseBase, P>, "waits work inside routines and tasks");
         auto& routine = h.promise().routine;
         Scheduler* s = routine && routine->scheduler ? routine->scheduler : Scheduler::Current();
-        if (!s) return;  // no frame loop: the coroutine stays parked for good
+        if (!s)
+            return;  // no frame loop: the coroutine stays parked for good
         s->Park(h, _kind, _seconds, std::move(_until), h.promise().alive, h.promise().routine);
     }
     void await_resume() const {}
@@ -35,11 +37,17 @@ private:
 };
 
 /// Waits this many seconds of game time (stands still at time scale 0).
-inline WaitAwaiter WaitSeconds(double seconds) { return {WaitKind::GameSeconds, seconds}; }
+inline WaitAwaiter WaitSeconds(double seconds) {
+    return {WaitKind::GameSeconds, seconds};
+}
 /// Waits this many seconds of frame time, whatever the time scale.
-inline WaitAwaiter WaitUnscaledSeconds(double seconds) { return {WaitKind::UnscaledSeconds, seconds}; }
+inline WaitAwaiter WaitUnscaledSeconds(double seconds) {
+    return {WaitKind::UnscaledSeconds, seconds};
+}
 /// Waits for the next frame's routines phase.
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0}; }
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0};
+}
 /// Resumes in the first routines phase in which `condition` holds (at once if it holds now).
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {WaitKind::Until, 0, std::move(condition)};

@@ -22,7 +22,8 @@ public:
 
     const std::filesystem::path& root() const { return _root; }
     /// The file of an asset path with the given extension.
-    std::filesystem::path FileOf(std::string_view assetPath, std::string_view extension = ".json") const;
+    std::filesystem::path FileOf(std::string_view assetPath,
+                                 std::string_view extension = ".json") const;
     bool Exists(std::string_view assetPath, std::string_view extension = ".json") const;
 
     /// Reads and parses a JSON asset; throws ContentError naming the file when it is missing

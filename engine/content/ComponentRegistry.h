@@ -39,7 +39,8 @@ public:
         using Bare = std::remove_cvref_t<A>;
         _t->operations[name] = [fn](Component& c, const json& arg) {
             Bare value{};
-            if (!arg.is_null()) value = arg.get<Bare>();
+            if (!arg.is_null())
+                value = arg.get<Bare>();
             (static_cast<T&>(c).*fn)(value);
         };
         return *this;

@@ -29,7 +29,8 @@ public:
     /// Calls every wired operation in order.
     void Invoke() const {
         for (auto& c : _calls)
-            if (c.invoke) c.invoke();
+            if (c.invoke)
+                c.invoke();
     }
     bool empty() const { return _calls.empty(); }
     size_t size() const { return _calls.size(); }

@@ -38,6 +38,11 @@ struct EnumNames {
     static constexpr bool defined = false;
 };
 
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
 /// A template object named by asset path ("Templates/Zombie").
 struct TemplateRef {
     std::string path;
@@ -64,7 +69,9 @@ public:
 };
 
 template <class T>
-concept HasFields = requires(T& t, class FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, class FieldVisitor& v) {
+    t.Fields(v);
+};
 
 class FieldVisitor {
 public:
@@ -83,7 +90,8 @@ public:
         if (_in) {
             _seen.insert(key);
             auto it = _in->find(key);
-            if (it == _in->end()) return;
+            if (it == _in->end())
+                return;
             Read(*it, value, key);
         } else {
             Write((*_out)[key], value);
@@ -106,7 +114,8 @@ private:
     void Write(json& j, const T& in);
 
     void Expect(bool ok, const std::string& field, const char* kind) const {
-        if (!ok) Fail(field, std::string("expected ") + kind);
+        if (!ok)
+            Fail(field, std::string("expected ") + kind);
     }
     static bool IsNumber(const json& j) { return j.is_number(); }
 
@@ -159,7 +168,8 @@ void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
         if (j.is_string()) {
             // "#rrggbb" or "#rrggbbaa"
             std::string s = j.get<std::string>();
-            Expect(!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9), field, "a colour");
+            Expect(!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9), field,
+                   "a colour");
             unsigned v = 0;
             try {
                 v = static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16));
@@ -171,7 +181,8 @@ void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
         }
         Expect(j.is_array() && (j.size() == 3 || j.size() == 4), field, "[r, g, b, a]");
         for (auto& e : j) Expect(IsNumber(e), field, "[r, g, b, a]");
-        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+               j.size() == 4 ? j[3].get<float>() : 1.0f};
     } else if constexpr (std::is_same_v<T, Rect>) {
         Expect(j.is_array() && j.size() == 4, field, "[x, y, width, height]");
         for (auto& e : j) Expect(IsNumber(e), field, "[x, y, width, height]");
@@ -185,7 +196,12 @@ void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
         }
         Expect(j.is_string(), field, "a template path");
         out.path = j.get<std::string>();
-        if (_refs) _refs->CheckTemplate(out.path);
+        try {
+            if (_refs)
+                _refs->CheckTemplate(out.path);
+        } catch (const ContentError& e) {
+            Fail(field, e.what());
+        }
     } else if constexpr (std::is_same_v<T, EventList>) {
         Expect(j.is_array(), field, "a list of calls");
         out.calls().clear();
@@ -196,7 +212,8 @@ void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
             call.target = c.value("target", "");
             call.component = c.value("component", "GameObject");
             call.operation = c.value("operation", "");
-            if (c.contains("argument")) call.argument = c["argument"];
+            if (c.contains("argument"))
+                call.argument = c["argument"];
             if (_refs) {
                 try {
                     _refs->BindEvent(call);
@@ -206,16 +223,19 @@ void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
             }
             out.calls().push_back(std::move(call));
         }
-    } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<GameObject, std::remove_pointer_t<T>>) {
+    } else if constexpr (std::is_pointer_v<T> &&
+                         std::is_base_of_v<GameObject, std::remove_pointer_t<T>>) {
         if (j.is_null()) {
             out = nullptr;
             return;
         }
         Expect(j.is_string(), field, "an object path");
         GameObject* o = _refs ? _refs->ResolveObject(j.get<std::string>()) : nullptr;
-        if (!o) Fail(field, "no object at '" + j.get<std::string>() + "'");
+        if (!o)
+            Fail(field, "no object at '" + j.get<std::string>() + "'");
         out = o;
-    } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
+    } else if constexpr (std::is_pointer_v<T> &&
+                         std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
         using C = std::remove_pointer_t<T>;
         if (j.is_null()) {
             out = nullptr;
@@ -228,19 +248,24 @@ void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
             Expect(j.is_object() && j.contains("ref") && j["ref"].is_string(), field,
                    "an object path or {\"ref\": path, \"component\": type}");
             path = j["ref"].get<std::string>();
-            if (j.contains("component")) type = j["component"].get<std::string>();
+            if (j.contains("component"))
+                type = j["component"].get<std::string>();
         }
         GameObject* o = _refs ? _refs->ResolveObject(path) : nullptr;
-        if (!o) Fail(field, "no object at '" + path + "'");
+        if (!o)
+            Fail(field, "no object at '" + path + "'");
         C* c = nullptr;
         if (!type.empty()) {
             c = dynamic_cast<C*>(_refs->ResolveComponentByType(*o, type));
         } else {
             c = o->GetComponent<C>();
         }
-        if (!c) Fail(field, "the object at '" + path + "' has no fitting component" + (type.empty() ? "" : " " + type));
+        if (!c)
+            Fail(field, "the object at '" + path + "' has no fitting component" +
+                            (type.empty() ? "" : " " + type));
         out = c;
-    } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<DataAsset, std::remove_pointer_t<T>>) {
+    } else if constexpr (std::is_pointer_v<T> &&
+                         std::is_base_of_v<DataAsset, std::remove_pointer_t<T>>) {
         using A = std::remove_pointer_t<T>;
         if (j.is_null()) {
             out = nullptr;
@@ -254,13 +279,15 @@ void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
             Fail(field, e.what());
         }
         A* typed = dynamic_cast<A*>(a);
-        if (!typed) Fail(field, "'" + j.get<std::string>() + "' is not an asset of the expected type");
+        if (!typed)
+            Fail(field, "'" + j.get<std::string>() + "' is not an asset of the expected type");
         out = typed;
-    } else if constexpr (requires { typename T::value_type; } && std::is_same_v<T, std::vector<typename T::value_type>>) {
+    } else if constexpr (IsVector<T>::value) {
         Expect(j.is_array(), field, "a list");
         out.clear();
         out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) Read(j[i], out[i], field + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < j.size(); ++i)
+            Read(j[i], out[i], field + "[" + std::to_string(i) + "]");
     } else if constexpr (HasFields<T>) {
         Expect(j.is_object(), field, "an object");
         FieldVisitor nested(j, _refs, _file, _where + "." + field);
@@ -284,7 +311,8 @@ void FieldVisitor::Write(json& j, const T& in) {
                 }
         }
         j = static_cast<int>(in);
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, json>) {
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> ||
+                         std::is_same_v<T, json>) {
         j = in;
     } else if constexpr (std::is_same_v<T, Vec2>) {
         j = json::array({in.x, in.y});
@@ -300,21 +328,26 @@ void FieldVisitor::Write(json& j, const T& in) {
         j = json::array();
         for (auto& c : in.calls()) {
             json e = {{"target", c.target}, {"component", c.component}, {"operation", c.operation}};
-            if (!c.argument.is_null()) e["argument"] = c.argument;
+            if (!c.argument.is_null())
+                e["argument"] = c.argument;
             j.push_back(e);
         }
-    } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<GameObject, std::remove_pointer_t<T>>) {
+    } else if constexpr (std::is_pointer_v<T> &&
+                         std::is_base_of_v<GameObject, std::remove_pointer_t<T>>) {
         j = in && _refs ? json(_refs->PathOf(*in)) : json(nullptr);
-    } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
+    } else if constexpr (std::is_pointer_v<T> &&
+                         std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
         if (!in || !_refs) {
             j = nullptr;
             return;
         }
         j = {{"ref", _refs->PathOf(in->gameObject())}};
-        if (!in->TypeName().empty()) j["component"] = in->TypeName();
-    } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<DataAsset, std::remove_pointer_t<T>>) {
+        if (!in->TypeName().empty())
+            j["component"] = in->TypeName();
+    } else if constexpr (std::is_pointer_v<T> &&
+                         std::is_base_of_v<DataAsset, std::remove_pointer_t<T>>) {
         j = in ? json(in->assetPath()) : json(nullptr);
-    } else if constexpr (requires { typename T::value_type; } && std::is_same_v<T, std::vector<typename T::value_type>>) {
+    } else if constexpr (IsVector<T>::value) {
         j = json::array();
         for (auto& e : in) {
             json item;

@@ -48,14 +48,16 @@ public:
     Scene& LoadScene(std::string_view name, di::Container* parentScope, bool persistent = false);
 
     /// Builds a scene from JSON already in memory (tests); `fileName` names it in errors.
-    Scene& LoadSceneFromJson(const nlohmann::json& file, std::string sceneName, std::string fileName,
-                             di::Container* parentScope, bool persistent = false);
+    Scene& LoadSceneFromJson(const nlohmann::json& file, std::string sceneName,
+                             std::string fileName, di::Container* parentScope,
+                             bool persistent = false);
 
     /// Makes a copy of a template object in `scene`, under `parent` (or at the roots), at
     /// `position` (world), with its components given their collaborators from the scene's
     /// scope. The copy is active when the template's root is. Throws ContentError.
     GameObject& Instantiate(const TemplateRef& templ, Scene& scene, GameObject* parent = nullptr);
-    GameObject& Instantiate(const TemplateRef& templ, Scene& scene, GameObject* parent, Vec3 position);
+    GameObject& Instantiate(const TemplateRef& templ, Scene& scene, GameObject* parent,
+                            Vec3 position);
 
     /// The service scope of a loaded scene (the project scope for the start scene).
     di::Container* ScopeOf(const Scene& scene) const;
@@ -66,10 +68,13 @@ public:
     AssetDatabase& assets() const { return *_assets; }
 
     void OnSceneUnloading(Scene& scene) override;
+    void OnFrameEnd(Runtime&) override;
 
 private:
     struct Build;
     const nlohmann::json& TemplateJson(std::string_view path);
+    GameObject& InstantiateAt(const TemplateRef& templ, Scene& scene, GameObject* parent,
+                              const Vec3* position);
 
     Runtime* _runtime;
     ComponentRegistry* _registry;
@@ -78,6 +83,7 @@ private:
     std::unordered_map<const Scene*, di::Container*> _scopeOf;
     di::Container* _projectScope = nullptr;
     std::unordered_map<std::string, nlohmann::json> _templates;
+    std::vector<std::unique_ptr<di::Container>> _endedScopes;  // freed once their objects are gone
 };
 
 }  // namespace engine::content

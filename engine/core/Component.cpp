@@ -6,19 +6,29 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return _gameObject->transform(); }
-Scene& Component::scene() const { return _gameObject->scene(); }
-Runtime& Component::runtime() const { return _gameObject->runtime(); }
-const FrameTime& Component::Time() const { return runtime().time(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
+Scene& Component::scene() const {
+    return _gameObject->scene();
+}
+Runtime& Component::runtime() const {
+    return _gameObject->runtime();
+}
+const FrameTime& Component::Time() const {
+    return runtime().time();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return _enabled && _gameObject && _gameObject->activeInHierarchy() && !_destroyed;
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (_enabled == enabled) return;
+    if (_enabled == enabled)
+        return;
     _enabled = enabled;
-    if (!_created || _destroyed) return;
+    if (!_created || _destroyed)
+        return;
     if (enabled && _gameObject->activeInHierarchy() && !_enableCalled) {
         _enableCalled = true;
         OnEnable();

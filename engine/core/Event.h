@@ -27,7 +27,8 @@ public:
 
     /// Removes a subscription; removing one that is not there does nothing and returns false.
     bool Remove(Subscription id) {
-        if (!_slots) return false;
+        if (!_slots)
+            return false;
         for (size_t i = 0; i < _slots->size(); ++i) {
             if ((*_slots)[i].id == id) {
                 _slots = Copy();
@@ -44,7 +45,8 @@ public:
 
     /// Calls every handler of the list as it stands now.
     void Invoke(Args... args) const {
-        if (!_slots) return;
+        if (!_slots)
+            return;
         // Holding the list keeps it alive and unchanged while handlers edit the event.
         auto snapshot = _slots;
         for (auto& slot : *snapshot) (*slot.handler)(args...);

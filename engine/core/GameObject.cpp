@@ -13,23 +13,29 @@ GameObject::GameObject(std::string name, Scene& scene)
     _life->object = this;
 }
 
-GameObject::~GameObject() { _life->object = nullptr; }
+GameObject::~GameObject() {
+    _life->object = nullptr;
+}
 
-Runtime& GameObject::runtime() const { return _scene->runtime(); }
+Runtime& GameObject::runtime() const {
+    return _scene->runtime();
+}
 
 bool GameObject::ParentActive() const {
     return _parent ? _parent->_activeInHierarchy : true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (_activeSelf == active) return;
+    if (_activeSelf == active)
+        return;
     _activeSelf = active;
     RefreshActive();
 }
 
 void GameObject::RefreshActive() {
     bool now = _activeSelf && !_held && ParentActive() && !_scene->_unloading;
-    if (now == _activeInHierarchy) return;
+    if (now == _activeInHierarchy)
+        return;
     _activeInHierarchy = now;
     if (now) {
         runtime().ActivateComponents(*this);
@@ -50,7 +56,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component& c = *component;
     _components.push_back(std::move(component));
-    if (_activeInHierarchy) runtime().CreateAndEnable(c);
+    if (_activeInHierarchy)
+        runtime().CreateAndEnable(c);
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() {
@@ -60,26 +67,31 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() {
 int GameObject::siblingIndex() const {
     auto& list = const_cast<GameObject*>(this)->SiblingList();
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return static_cast<int>(i);
+        if (list[i].get() == this)
+            return static_cast<int>(i);
     return -1;
 }
 
 void GameObject::SetSiblingIndex(int index) {
     auto& list = SiblingList();
     int from = siblingIndex();
-    if (from < 0) return;
+    if (from < 0)
+        return;
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (from == to) return;
+    if (from == to)
+        return;
     auto owned = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
-    if (parent == _parent) return;
+    if (parent == _parent)
+        return;
     // Refuse to make an object its own ancestor.
     for (GameObject* p = parent; p; p = p->_parent)
-        if (p == this) return;
+        if (p == this)
+            return;
     Vec3 worldPos = _transform.position();
     Vec3 worldEuler = _transform.eulerAngles();
     Vec3 worldScale = _transform.lossyScale();
@@ -109,7 +121,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         _transform.SetEulerAngles(worldEuler);
         Vec3 ps = parent ? parent->_transform.lossyScale() : Vec3{1, 1, 1};
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        _transform.SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+        _transform.SetLocalScale(
+            {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     RefreshActive();
 }
@@ -126,7 +139,8 @@ GameObject* GameObject::Find(std::string_view path) const {
                 break;
             }
         cur = next;
-        if (slash == std::string_view::npos) break;
+        if (slash == std::string_view::npos)
+            break;
         path.remove_prefix(slash + 1);
     }
     return const_cast<GameObject*>(cur);
@@ -138,6 +152,8 @@ std::string GameObject::Path() const {
     return out;
 }
 
-void GameObject::Destroy() { runtime().QueueDestroy(*this); }
+void GameObject::Destroy() {
+    runtime().QueueDestroy(*this);
+}
 
 }  // namespace engine

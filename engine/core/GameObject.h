@@ -66,7 +66,8 @@ public:
     T* GetComponent() const {
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    return t;
         return nullptr;
     }
     template <class T>
@@ -74,16 +75,20 @@ public:
         std::vector<T*> out;
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    out.push_back(t);
         return out;
     }
     /// Depth first, this object first; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !_activeInHierarchy) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
+        if (!includeInactive && !_activeInHierarchy)
+            return nullptr;
+        if (auto* t = GetComponent<T>())
+            return t;
         for (auto& ch : _children)
-            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive))
+                return t;
         return nullptr;
     }
     template <class T>
@@ -96,7 +101,8 @@ public:
     template <class T>
     T* GetComponentInParent() const {
         for (const GameObject* o = this; o; o = o->_parent)
-            if (auto* t = o->GetComponent<T>()) return t;
+            if (auto* t = o->GetComponent<T>())
+                return t;
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
@@ -128,7 +134,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !_activeInHierarchy) return;
+        if (!includeInactive && !_activeInHierarchy)
+            return;
         for (auto* t : GetComponents<T>()) out.push_back(t);
         for (auto& ch : _children) ch->CollectInChildren(out, includeInactive);
     }

@@ -35,33 +35,60 @@ spdlog::logger& Logger() {
 
 void Write(LogLevel level, std::string_view text) {
     auto& s = State();
-    if (!s.enabled || level == LogLevel::Off) return;
-    if (s.capture) s.capture->_lines.push_back({level, std::string(text)});
-    if (level < s.minLevel) return;
+    if (!s.enabled || level == LogLevel::Off)
+        return;
+    if (s.capture)
+        s.capture->_lines.push_back({level, std::string(text)});
+    if (level < s.minLevel)
+        return;
     switch (level) {
-        case LogLevel::Info: Logger().info("{}", text); break;
-        case LogLevel::Warning: Logger().warn("{}", text); break;
-        case LogLevel::Error: Logger().error("{}", text); break;
-        case LogLevel::Off: break;
+        case LogLevel::Info:
+            Logger().info("{}", text);
+            break;
+        case LogLevel::Warning:
+            Logger().warn("{}", text);
+            break;
+        case LogLevel::Error:
+            Logger().error("{}", text);
+            break;
+        case LogLevel::Off:
+            break;
     }
 }
 
-void SetEnabled(bool enabled) { State().enabled = enabled; }
-bool IsEnabled() { return State().enabled; }
-void SetMinLevel(LogLevel level) { State().minLevel = level; }
-LogLevel MinLevel() { return State().minLevel; }
+void SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool IsEnabled() {
+    return State().enabled;
+}
+void SetMinLevel(LogLevel level) {
+    State().minLevel = level;
+}
+LogLevel MinLevel() {
+    return State().minLevel;
+}
 
 bool ParseLevel(std::string_view text, LogLevel& out) {
-    if (text == "info") out = LogLevel::Info;
-    else if (text == "warning") out = LogLevel::Warning;
-    else if (text == "error") out = LogLevel::Error;
-    else if (text == "off") out = LogLevel::Off;
-    else return false;
+    if (text == "info")
+        out = LogLevel::Info;
+    else if (text == "warning")
+        out = LogLevel::Warning;
+    else if (text == "error")
+        out = LogLevel::Error;
+    else if (text == "off")
+        out = LogLevel::Off;
+    else
+        return false;
     return true;
 }
 
-Capture::Capture() : _previous(State().capture) { State().capture = this; }
-Capture::~Capture() { State().capture = _previous; }
+Capture::Capture() : _previous(State().capture) {
+    State().capture = this;
+}
+Capture::~Capture() {
+    State().capture = _previous;
+}
 
 std::vector<std::string> Capture::Texts() const {
     std::vector<std::string> out;
@@ -70,7 +97,9 @@ std::vector<std::string> Capture::Texts() const {
     return out;
 }
 
-bool Capture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool Capture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 size_t Capture::Count(std::string_view text) const {
     return std::count_if(_lines.begin(), _lines.end(),

@@ -18,9 +18,15 @@ namespace log {
 /// least level.
 void Write(LogLevel level, std::string_view text);
 
-inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
-inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
+inline void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+inline void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+inline void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 /// Formatted variants with fmt's `{0}` placeholders.
 template <class... Args>

@@ -38,7 +38,8 @@ Scene& Runtime::CreateScene(std::string name, bool persistent) {
 }
 
 void Runtime::UnloadScene(Scene& scene) {
-    if (scene._unloading) return;
+    if (scene._unloading)
+        return;
     if (!_inFrame) {
         _pendingUnloads.push_back(&scene);
         scene._unloading = true;
@@ -51,7 +52,8 @@ void Runtime::UnloadScene(Scene& scene) {
 
 Scene* Runtime::FindScene(std::string_view name) const {
     for (auto& s : _scenes)
-        if (s->name() == name && !s->_unloading) return s.get();
+        if (s->name() == name && !s->_unloading)
+            return s.get();
     return nullptr;
 }
 
@@ -63,7 +65,8 @@ void Runtime::RemoveSystem(FrameSystem& system) {
 
 void Runtime::CreateAndEnable(Component& c) {
     GameObject& o = *c._gameObject;
-    if (c._destroyed) return;
+    if (c._destroyed)
+        return;
     if (!c._created) {
         c._created = true;
         c._liveIndex = _live.size();
@@ -79,7 +82,8 @@ void Runtime::CreateAndEnable(Component& c) {
 void Runtime::ActivateComponents(GameObject& object) {
     // Index loop: a hook may add components to this object.
     for (size_t i = 0; i < object._components.size(); ++i) {
-        if (!object._activeInHierarchy) break;
+        if (!object._activeInHierarchy)
+            break;
         CreateAndEnable(*object._components[i]);
     }
 }
@@ -100,8 +104,10 @@ void Runtime::ForEachCreated(F&& f) {
     size_t n = _live.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _live[i];
-        if (!c || c->_destroyed || c->_pendingDestroy) continue;
-        if (c->_gameObject->_pendingDestroy) continue;
+        if (!c || c->_destroyed || c->_pendingDestroy)
+            continue;
+        if (c->_gameObject->_pendingDestroy)
+            continue;
         f(*c);
     }
 }
@@ -117,19 +123,22 @@ void Runtime::StartPass() {
 
 void Runtime::SendAppPause(bool paused) {
     ForEachCreated([&](Component& c) {
-        if (c._gameObject->activeInHierarchy()) c.OnAppPause(paused);
+        if (c._gameObject->activeInHierarchy())
+            c.OnAppPause(paused);
     });
 }
 
 void Runtime::SendAppFocus(bool focused) {
     ForEachCreated([&](Component& c) {
-        if (c._gameObject->activeInHierarchy()) c.OnAppFocus(focused);
+        if (c._gameObject->activeInHierarchy())
+            c.OnAppFocus(focused);
     });
 }
 
 void Runtime::SendAppQuit() {
     ForEachCreated([&](Component& c) {
-        if (c._gameObject->activeInHierarchy()) c.OnAppQuit();
+        if (c._gameObject->activeInHierarchy())
+            c.OnAppQuit();
     });
 }
 
@@ -159,7 +168,8 @@ void Runtime::Step(float frameSeconds) {
         _time.inPhysicsStep = true;
         _time.deltaTime = _time.fixedDeltaTime;
         ForEachCreated([](Component& c) {
-            if (c._started && c.IsActiveAndEnabled()) c.OnPhysicsStep();
+            if (c._started && c.IsActiveAndEnabled())
+                c.OnPhysicsStep();
         });
         for (size_t i = 0; i < _systems.size(); ++i)
             _systems[i]->OnPhysicsStep(*this, _time.fixedDeltaTime);
@@ -167,21 +177,25 @@ void Runtime::Step(float frameSeconds) {
         _time.inPhysicsStep = false;
         _time.deltaTime = scaled;
     }
-    if (_accumulator < 0) _accumulator = 0;
+    if (_accumulator < 0)
+        _accumulator = 0;
 
     ForEachCreated([](Component& c) {
-        if (!c.IsActiveAndEnabled()) return;
+        if (!c.IsActiveAndEnabled())
+            return;
         if (!c._started) {
             c._started = true;
             c.OnFirstFrame();
-            if (!c.IsActiveAndEnabled()) return;
+            if (!c.IsActiveAndEnabled())
+                return;
         }
         c.OnFrame();
     });
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnRoutines(*this);
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnTweens(*this);
     ForEachCreated([](Component& c) {
-        if (c._started && c.IsActiveAndEnabled()) c.OnLateFrame();
+        if (c._started && c.IsActiveAndEnabled())
+            c.OnLateFrame();
     });
     FlushDestroys();
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFrameEnd(*this);
@@ -192,7 +206,8 @@ void Runtime::Step(float frameSeconds) {
 // --- destroying -------------------------------------------------------------------------
 
 void Runtime::QueueDestroy(GameObject& object) {
-    if (object._pendingDestroy) return;
+    if (object._pendingDestroy)
+        return;
     std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {
         GameObject* o = stack.back();
@@ -204,7 +219,8 @@ void Runtime::QueueDestroy(GameObject& object) {
 }
 
 void Runtime::QueueDestroy(Component& component) {
-    if (component._pendingDestroy || component._destroyed) return;
+    if (component._pendingDestroy || component._destroyed)
+        return;
     component._pendingDestroy = true;
     _pendingComponents.push_back(&component);
 }
@@ -230,15 +246,18 @@ void Runtime::TearDown(GameObject& object) {
         o->_pendingDestroy = true;
         bool wasActive = o->_activeInHierarchy;
         o->_activeInHierarchy = false;
-        if (wasActive) DeactivateComponents(*o);
+        if (wasActive)
+            DeactivateComponents(*o);
     }
     for (GameObject* o : order) {
         for (size_t i = 0; i < o->_components.size(); ++i) {
             Component& c = *o->_components[i];
-            if (c._destroyed) continue;
+            if (c._destroyed)
+                continue;
             c._destroyed = true;
             std::erase(_pendingComponents, &c);
-            if (c._created) c.OnDestroy();
+            if (c._created)
+                c.OnDestroy();
             Unregister(c);
         }
     }
@@ -265,7 +284,8 @@ void Runtime::DestroyComponentNow(Component& c) {
         c.OnDisable();
     }
     c._destroyed = true;
-    if (c._created) c.OnDestroy();
+    if (c._created)
+        c.OnDestroy();
     Unregister(c);
     auto it = std::find_if(o._components.begin(), o._components.end(),
                            [&](auto& p) { return p.get() == &c; });
@@ -278,7 +298,8 @@ void Runtime::DestroyComponentNow(Component& c) {
 void Runtime::FlushDestroys() {
     // Hooks run here may destroy more; go on until nothing is left, within reason.
     for (int round = 0; round < 64; ++round) {
-        if (_pendingComponents.empty() && _pendingObjects.empty() && _pendingUnloads.empty()) break;
+        if (_pendingComponents.empty() && _pendingObjects.empty() && _pendingUnloads.empty())
+            break;
         auto components = std::move(_pendingComponents);
         _pendingComponents.clear();
         for (Component* c : components) DestroyComponentNow(*c);
@@ -287,7 +308,8 @@ void Runtime::FlushDestroys() {
         _pendingObjects.clear();
         for (auto& weak : objects) {
             auto life = weak.lock();
-            if (life && life->object) DestroyNow(*life->object);
+            if (life && life->object)
+                DestroyNow(*life->object);
         }
 
         auto unloads = std::move(_pendingUnloads);
@@ -302,10 +324,12 @@ void Runtime::FlushDestroys() {
 }
 
 void Runtime::CompactLive() {
-    if (_liveHoles == 0 || _liveHoles * 4 < _live.size()) return;
+    if (_liveHoles == 0 || _liveHoles * 4 < _live.size())
+        return;
     size_t w = 0;
     for (size_t r = 0; r < _live.size(); ++r) {
-        if (!_live[r]) continue;
+        if (!_live[r])
+            continue;
         _live[r]->_liveIndex = w;
         _live[w++] = _live[r];
     }

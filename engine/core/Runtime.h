@@ -81,7 +81,8 @@ public:
     template <class T>
     T* GetSystem() const {
         for (auto& s : _systems)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+            if (auto* t = dynamic_cast<T*>(s.get()))
+                return t;
         return nullptr;
     }
     void RemoveSystem(FrameSystem& system);
@@ -107,6 +108,8 @@ public:
 
     /// Runs the deferred destroys and unloads now (the frame does this at its end).
     void FlushDestroys();
+    /// Destroys an object and its children at once (loaders undoing a failed build).
+    void DestroyImmediate(GameObject& object) { DestroyNow(object); }
     bool inFrame() const { return _inFrame; }
 
     /// Created components, for systems that iterate them (slots may be null).

@@ -53,9 +53,12 @@ GameObject* Scene::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     for (auto& r : _roots) {
-        if (r->name() != first) continue;
-        if (slash == std::string_view::npos) return r.get();
-        if (GameObject* found = r->Find(path.substr(slash + 1))) return found;
+        if (r->name() != first)
+            continue;
+        if (slash == std::string_view::npos)
+            return r.get();
+        if (GameObject* found = r->Find(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }

@@ -96,14 +96,28 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
-Vec2 Transform::right() const { return TransformDirection({1, 0}).Normalized(); }
-Vec2 Transform::up() const { return TransformDirection({0, 1}).Normalized(); }
+Vec2 Transform::right() const {
+    return TransformDirection({1, 0}).Normalized();
+}
+Vec2 Transform::up() const {
+    return TransformDirection({0, 1}).Normalized();
+}
 
-int Transform::childCount() const { return _owner->childCount(); }
-Transform& Transform::GetChild(int index) const { return _owner->GetChild(index).transform(); }
-int Transform::GetSiblingIndex() const { return _owner->siblingIndex(); }
-void Transform::SetSiblingIndex(int index) { _owner->SetSiblingIndex(index); }
-void Transform::SetAsLastSibling() { _owner->SetSiblingIndex(1 << 30); }
+int Transform::childCount() const {
+    return _owner->childCount();
+}
+Transform& Transform::GetChild(int index) const {
+    return _owner->GetChild(index).transform();
+}
+int Transform::GetSiblingIndex() const {
+    return _owner->siblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    _owner->SetSiblingIndex(index);
+}
+void Transform::SetAsLastSibling() {
+    _owner->SetSiblingIndex(1 << 30);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _owner->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);

@@ -2,21 +2,27 @@
 
 namespace engine::di {
 
-Container::~Container() { Dispose(); }
+Container::~Container() {
+    Dispose();
+}
 
 void Container::Build() {
-    if (_built) return;
+    if (_built)
+        return;
     _built = true;
     // Registration order: singles are made, instances are given their collaborators.
     for (size_t i = 0; i < _entries.size(); ++i) {
-        if (_entries[i].build) _entries[i].build();
-        if (_entries[i].inject) _entries[i].inject();
+        if (_entries[i].build)
+            _entries[i].build();
+        if (_entries[i].inject)
+            _entries[i].inject();
     }
 }
 
 void Container::Initialize() {
     Build();
-    if (_initialized) return;
+    if (_initialized)
+        return;
     _initialized = true;
     auto hooks = _initializables;
     for (auto& h : hooks) h();
@@ -32,7 +38,8 @@ void Container::Dispose() {
     for (auto& h : hooks) h();
     // Singles go in reverse order of registration, so a late one may still use an early one.
     for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
-        if (it->release) it->release();
+        if (it->release)
+            it->release();
 }
 
 }  // namespace engine::di

@@ -23,6 +23,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine::di {
@@ -58,7 +59,9 @@ public:
 class Container;
 
 template <class T>
-concept HasConstruct = requires { &T::Construct; };
+concept HasConstruct = requires {
+    &T::Construct;
+};
 
 namespace detail {
 template <class T>
@@ -93,24 +96,35 @@ public:
         e.inject = MakeInjector<T>(&object);
         _entries.push_back(std::move(e));
         Index(_entries.size() - 1);
+        if constexpr (std::is_polymorphic_v<T>)
+            _instances.insert(dynamic_cast<const void*>(&object));
+        else
+            _instances.insert(&object);
     }
+
+    /// True if `object` (its most derived address) was registered here as an instance; the
+    /// scope gives those their collaborators itself when it is built.
+    bool IsBoundInstance(const void* object) const { return _instances.count(object) > 0; }
 
     /// Registers a single under T, made by `factory` (default: T's default constructor, or
     /// one taking the container) when the scope is built. Interfaces... are listed too.
     template <class T, class... Interfaces>
     void BindSingle(std::function<std::unique_ptr<T>(Container&)> factory = {}) {
-        if (!factory) factory = DefaultFactory<T>();
+        if (!factory)
+            factory = DefaultFactory<T>();
         Entry e;
         e.key = std::type_index(typeid(T));
         auto holder = std::make_shared<std::shared_ptr<T>>();
         e.build = [holder, factory, this]() {
             if (!*holder) {
                 *holder = std::shared_ptr<T>(factory(*this).release());
-                if constexpr (HasConstruct<T>) Inject(**holder);
+                if constexpr (HasConstruct<T>)
+                    Inject(**holder);
             }
         };
         e.get = [holder, this, build = e.build]() -> void* {
-            if (!*holder) build();
+            if (!*holder)
+                build();
             return holder->get();
         };
         e.release = [holder]() { holder->reset(); };
@@ -120,12 +134,14 @@ public:
         (AddInterface<T, Interfaces>(holder, owner), ...);
         if constexpr (std::is_base_of_v<IInitializable, T>) {
             if constexpr ((std::is_same_v<IInitializable, Interfaces> || ...))
-                _initializables.push_back([holder]() { static_cast<IInitializable&>(**holder).Initialize(); });
+                _initializables.push_back(
+                    [holder]() { static_cast<IInitializable&>(**holder).Initialize(); });
         }
         if constexpr (std::is_base_of_v<IDisposable, T>) {
             if constexpr ((std::is_same_v<IDisposable, Interfaces> || ...))
                 _disposables.push_back([holder]() {
-                    if (*holder) static_cast<IDisposable&>(**holder).Dispose();
+                    if (*holder)
+                        static_cast<IDisposable&>(**holder).Dispose();
                 });
         }
     }
@@ -133,10 +149,12 @@ public:
     /// Registers T as per request: every `Create<T>()` makes a new one with `factory`.
     template <class T>
     void BindPerRequest(std::function<std::unique_ptr<T>(Container&)> factory = {}) {
-        if (!factory) factory = DefaultFactory<T>();
+        if (!factory)
+            factory = DefaultFactory<T>();
         _factories[std::type_index(typeid(T))] = [factory](Container& c) -> void* {
             auto made = factory(c);
-            if constexpr (HasConstruct<T>) c.Inject(*made);
+            if constexpr (HasConstruct<T>)
+                c.Inject(*made);
             return made.release();
         };
     }
@@ -154,7 +172,8 @@ public:
     /// The service registered under T here or in a parent scope; throws ResolveError if none.
     template <class T>
     T& Resolve() {
-        if (T* t = TryResolve<T>()) return *t;
+        if (T* t = TryResolve<T>())
+            return *t;
         throw ResolveError(std::string("no service registered for ") + typeid(T).name());
     }
 
@@ -173,7 +192,8 @@ public:
     template <class T>
     std::vector<T*> ResolveAll() {
         std::vector<T*> out;
-        if (_parent) out = _parent->ResolveAll<T>();
+        if (_parent)
+            out = _parent->ResolveAll<T>();
         auto it = _index.find(std::type_index(typeid(T)));
         if (it != _index.end())
             for (size_t i : it->second) out.push_back(static_cast<T*>(_entries[i].get()));
@@ -231,7 +251,8 @@ private:
     void Index(size_t i) { _index[_entries[i].key].push_back(i); }
     bool HasFactory(std::type_index key) {
         for (Container* c = this; c; c = c->_parent)
-            if (c->_factories.count(key)) return true;
+            if (c->_factories.count(key))
+                return true;
         return false;
     }
 
@@ -259,11 +280,13 @@ private:
 
     template <class T, class I>
     void AddInterface(const std::shared_ptr<std::shared_ptr<T>>& holder, size_t owner) {
-        static_assert(std::is_base_of_v<I, T>, "a single is listed only under interfaces it implements");
+        static_assert(std::is_base_of_v<I, T>,
+                      "a single is listed only under interfaces it implements");
         Entry e;
         e.key = std::type_index(typeid(I));
         e.get = [holder, this, owner]() -> void* {
-            if (!*holder) _entries[owner].build();
+            if (!*holder)
+                _entries[owner].build();
             return static_cast<I*>(holder->get());
         };
         _entries.push_back(std::move(e));
@@ -295,6 +318,7 @@ private:
     std::vector<Entry> _entries;
     std::unordered_map<std::type_index, std::vector<size_t>> _index;
     std::unordered_map<std::type_index, std::function<void*(Container&)>> _factories;
+    std::unordered_set<const void*> _instances;
     std::vector<std::function<void()>> _initializables;
     std::vector<std::function<void()>> _disposables;
     bool _built = false;

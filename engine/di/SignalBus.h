@@ -34,9 +34,8 @@ public:
     /// Subscribes `object->method(const S&)`; a pair already subscribed is not added again.
     template <class S, class C>
     void Subscribe(C* object, void (C::*method)(const S&)) {
-        Add<S>(Key::Of(object, method), [object, method](const void* s) {
-            (object->*method)(*static_cast<const S*>(s));
-        });
+        Add<S>(Key::Of(object, method),
+               [object, method](const void* s) { (object->*method)(*static_cast<const S*>(s)); });
     }
     /// Subscribes `object->method()` for signals whose payload the handler does not need.
     template <class S, class C>
@@ -77,7 +76,8 @@ public:
         }
         auto snapshot = it->second.subscribers;
         for (auto& sub : snapshot)
-            if (sub->alive) sub->call(&signal);
+            if (sub->alive)
+                sub->call(&signal);
     }
     template <class S>
     void Fire() {
@@ -131,9 +131,11 @@ private:
     template <class S>
     void Add(const Key& key, std::function<void(const void*)> call) {
         Channel* ch = Find<S>();
-        if (!ch) return;
+        if (!ch)
+            return;
         for (auto& s : ch->subscribers)
-            if (s->key == key) return;
+            if (s->key == key)
+                return;
         auto sub = std::make_shared<Subscriber>();
         sub->key = key;
         sub->call = std::move(call);
@@ -143,7 +145,8 @@ private:
     template <class S>
     void Remove(const Key& key) {
         auto it = _channels.find(std::type_index(typeid(S)));
-        if (it == _channels.end()) return;
+        if (it == _channels.end())
+            return;
         auto& subs = it->second.subscribers;
         for (size_t i = 0; i < subs.size(); ++i) {
             if (subs[i]->key == key) {

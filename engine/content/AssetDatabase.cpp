@@ -1,0 +1,109 @@
+#include "engine/content/AssetDatabase.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/FieldVisitor.h"
+
+namespace engine::content {
+
+namespace {
+
+// Data assets may name other data assets; nothing else can be referred to from them.
+class AssetOnlyResolver : public ReferenceResolver {
+public:
+    explicit AssetOnlyResolver(AssetDatabase& db) : _db(db) {}
+    GameObject* ResolveObject(std::string_view) override { return nullptr; }
+    Component* ResolveComponentByType(GameObject&, std::string_view) override { return nullptr; }
+    DataAsset* ResolveAsset(std::string_view path) override { return _db.Load(path); }
+    void CheckTemplate(std::string_view path) override {
+        if (!_db.Exists(path))
+            throw ContentError("no template '" + std::string(path) + "'");
+    }
+    void BindEvent(EventCall&) override {
+        throw ContentError("data assets cannot hold event lists");
+    }
+    std::string PathOf(const GameObject& o) override { return o.Path(); }
+
+private:
+    AssetDatabase& _db;
+};
+
+}  // namespace
+
+AssetDatabase::AssetDatabase(std::filesystem::path root) : _root(std::move(root)) {}
+
+std::filesystem::path AssetDatabase::FileOf(std::string_view assetPath,
+                                            std::string_view extension) const {
+    std::filesystem::path p = _root / std::filesystem::path(std::string(assetPath));
+    if (!extension.empty() && p.extension() != extension)
+        p += std::string(extension);
+    return p;
+}
+
+bool AssetDatabase::Exists(std::string_view assetPath, std::string_view extension) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(FileOf(assetPath, extension), ec);
+}
+
+std::string AssetDatabase::ReadText(std::string_view assetPath, std::string_view extension) const {
+    auto file = FileOf(assetPath, extension);
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw ContentError(file.string() + ": cannot be opened");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+nlohmann::json AssetDatabase::ReadJson(std::string_view assetPath) const {
+    auto file = FileOf(assetPath, ".json");
+    std::string text = ReadText(assetPath, ".json");
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ContentError(file.string() + ": not valid JSON: " + e.what());
+    }
+}
+
+DataAsset* AssetDatabase::Load(std::string_view assetPath) {
+    std::string key(assetPath);
+    if (auto it = _loaded.find(key); it != _loaded.end())
+        return it->second.get();
+    if (std::find(_loading.begin(), _loading.end(), key) != _loading.end())
+        throw ContentError(FileOf(key).string() + ": refers to itself");
+    std::string file = FileOf(key).string();
+    nlohmann::json j = ReadJson(key);
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+        throw ContentError(file + ": a data asset needs a \"type\" member");
+    std::string type = j["type"].get<std::string>();
+    auto factory = _types.find(type);
+    if (factory == _types.end())
+        throw ContentError(file + ": unknown data asset type '" + type + "'");
+    auto asset = factory->second();
+    asset->_assetPath = key;
+    asset->_typeName = type;
+    _loading.push_back(key);
+    try {
+        AssetOnlyResolver refs(*this);
+        FieldVisitor v(j, &refs, file, type);
+        asset->Fields(v);
+        v.RejectUnknown({"type"});
+    } catch (...) {
+        _loading.pop_back();
+        throw;
+    }
+    _loading.pop_back();
+    DataAsset* raw = asset.get();
+    _loaded[key] = std::move(asset);
+    return raw;
+}
+
+void AssetDatabase::Add(std::string assetPath, std::unique_ptr<DataAsset> asset) {
+    asset->_assetPath = assetPath;
+    _loaded[std::move(assetPath)] = std::move(asset);
+}
+
+}  // namespace engine::content

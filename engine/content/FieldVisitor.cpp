@@ -1,0 +1,23 @@
+#include "engine/content/FieldVisitor.h"
+
+namespace engine::content {
+
+void FieldVisitor::Fail(const std::string& field, const std::string& what) const {
+    std::string msg = _file + ": " + _where;
+    if (!field.empty())
+        msg += ": field '" + field + "'";
+    msg += ": " + what;
+    throw ContentError(msg);
+}
+
+void FieldVisitor::RejectUnknown(const std::set<std::string>& allowed) const {
+    if (!_in || !_in->is_object())
+        return;
+    for (auto it = _in->begin(); it != _in->end(); ++it) {
+        if (_seen.count(it.key()) || allowed.count(it.key()))
+            continue;
+        Fail(it.key(), "unknown field");
+    }
+}
+
+}  // namespace engine::content

@@ -1,0 +1,385 @@
+#include "engine/content/SceneLoader.h"
+
+#include <set>
+
+#include "engine/content/ContentError.h"
+#include "engine/core/Log.h"
+
+namespace engine::content {
+
+using nlohmann::json;
+
+namespace {
+
+const std::set<std::string> kObjectMembers = {"name",      "layer",      "tag",      "active",
+                                              "transform", "components", "children", "template"};
+
+// The names inside one file: a scene, or one template copy within it.
+struct Namespace {
+    std::unordered_map<std::string, GameObject*> byPath;
+    GameObject* root = nullptr;  // for templates: the copy's root ("" prefix otherwise)
+    std::string file;
+};
+
+struct PendingFields {
+    Component* component;
+    const ComponentType* type;
+    const json* fields;
+    std::string where;
+    Namespace* ns;
+};
+
+}  // namespace
+
+struct SceneLoader::Build : ReferenceResolver {
+    SceneLoader& loader;
+    Scene& scene;
+    std::vector<std::unique_ptr<Namespace>> namespaces;
+    std::vector<PendingFields> pending;
+    std::vector<Component*> created;
+    std::vector<json> keepAlive;  // template texts referred to by pending reads
+    Namespace* current = nullptr;
+    int depth = 0;
+
+    Build(SceneLoader& l, Scene& s) : loader(l), scene(s) {}
+
+    Namespace& NewNamespace(std::string file) {
+        namespaces.push_back(std::make_unique<Namespace>());
+        namespaces.back()->file = std::move(file);
+        return *namespaces.back();
+    }
+
+    [[noreturn]] static void Fail(const std::string& file, const std::string& where,
+                                  const std::string& what) {
+        throw ContentError(file + ": " + where + ": " + what);
+    }
+
+    static void ReadTransform(const json& t, GameObject& o, const std::string& file,
+                              const std::string& where) {
+        if (!t.is_object())
+            Fail(file, where + ".transform", "expected an object");
+        json copy = t;
+        Vec3 position = o.transform().localPosition();
+        Vec3 scale = o.transform().localScale();
+        Vec3 rotation = o.transform().localEulerAngles();
+        // Rotation and scale may be written as one number (z angle; uniform scale).
+        if (copy.contains("rotation") && copy["rotation"].is_number())
+            copy["rotation"] = json::array({0, 0, copy["rotation"].get<float>()});
+        if (copy.contains("scale") && copy["scale"].is_number()) {
+            float s = copy["scale"].get<float>();
+            copy["scale"] = json::array({s, s, 1});
+        }
+        FieldVisitor v2(copy, nullptr, file, where + ".transform");
+        v2.Field("position", position);
+        v2.Field("rotation", rotation);
+        v2.Field("scale", scale);
+        v2.RejectUnknown();
+        o.transform().SetLocalPosition(position);
+        o.transform().SetLocalEulerAngles(rotation);
+        o.transform().SetLocalScale(scale);
+    }
+
+    GameObject& BuildObject(const json& j, GameObject* parent, Namespace& ns,
+                            const std::string& prefix, const std::string& where) {
+        if (++depth > 64)
+            Fail(ns.file, where, "objects nested too deep (a template that contains itself?)");
+        if (!j.is_object())
+            Fail(ns.file, where, "expected an object");
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!kObjectMembers.count(it.key()))
+                Fail(ns.file, where, "unknown member '" + it.key() + "'");
+        std::string name = j.value("name", std::string("GameObject"));
+        if (j.contains("name") && !j["name"].is_string())
+            Fail(ns.file, where, "'name' must be a string");
+        std::string path = prefix.empty() ? name : prefix + "/" + name;
+        std::string here = where + " (" + path + ")";
+
+        GameObject* obj = nullptr;
+        if (j.contains("template")) {
+            if (!j["template"].is_string())
+                Fail(ns.file, here, "'template' must be a template path");
+            if (j.contains("components") || j.contains("children"))
+                Fail(ns.file, here,
+                     "an object copied from a template has no components or children of its own");
+            std::string templ = j["template"].get<std::string>();
+            const json* tj = nullptr;
+            try {
+                tj = &loader.TemplateJson(templ);
+            } catch (const ContentError& e) {
+                Fail(ns.file, here, e.what());
+            }
+            Namespace& inner = NewNamespace(loader._assets->FileOf(templ).string());
+            obj = &BuildObject(*tj, parent, inner, "", "template");
+            inner.root = obj;
+            obj->SetName(name.empty() ? obj->name() : name);
+        } else {
+            obj = parent ? &scene.CreateHeldObject(name, parent) : &scene.CreateHeldObject(name);
+            if (j.contains("components")) {
+                const json& comps = j["components"];
+                if (!comps.is_array())
+                    Fail(ns.file, here, "'components' must be a list");
+                for (size_t i = 0; i < comps.size(); ++i) {
+                    const json& c = comps[i];
+                    std::string cw = here + ".components[" + std::to_string(i) + "]";
+                    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                        Fail(ns.file, cw, "a component needs a \"type\"");
+                    std::string typeName = c["type"].get<std::string>();
+                    const ComponentType* type = loader._registry->Find(typeName);
+                    if (!type)
+                        Fail(ns.file, cw, "unknown component type '" + typeName + "'");
+                    auto made = type->create();
+                    ComponentAccess::SetTypeName(*made, typeName);
+                    if (c.contains("enabled")) {
+                        if (!c["enabled"].is_boolean())
+                            Fail(ns.file, cw, "'enabled' must be true or false");
+                        made->SetEnabled(c["enabled"].get<bool>());
+                    }
+                    Component& comp = obj->AddComponent(std::move(made));
+                    created.push_back(&comp);
+                    pending.push_back({&comp, type, &c, cw + " " + typeName, &ns});
+                }
+            }
+            if (j.contains("children")) {
+                const json& kids = j["children"];
+                if (!kids.is_array())
+                    Fail(ns.file, here, "'children' must be a list");
+                for (size_t i = 0; i < kids.size(); ++i)
+                    BuildObject(kids[i], obj, ns, path,
+                                here + ".children[" + std::to_string(i) + "]");
+            }
+        }
+        ns.byPath[path] = obj;
+        if (j.contains("layer")) {
+            if (!j["layer"].is_string())
+                Fail(ns.file, here, "'layer' must be a string");
+            obj->SetLayer(j["layer"].get<std::string>());
+        }
+        if (j.contains("tag")) {
+            if (!j["tag"].is_string())
+                Fail(ns.file, here, "'tag' must be a string");
+            obj->SetTag(j["tag"].get<std::string>());
+        }
+        if (j.contains("active")) {
+            if (!j["active"].is_boolean())
+                Fail(ns.file, here, "'active' must be true or false");
+            obj->SetActive(j["active"].get<bool>());
+        }
+        if (j.contains("transform"))
+            ReadTransform(j["transform"], *obj, ns.file, here);
+        --depth;
+        return *obj;
+    }
+
+    void ReadFields() {
+        for (auto& p : pending) {
+            current = p.ns;
+            FieldVisitor v(*p.fields, this, p.ns->file, p.where);
+            if (p.type->fields)
+                p.type->fields(*p.component, v);
+            v.RejectUnknown({"type", "enabled"});
+        }
+        current = nullptr;
+    }
+
+    // ReferenceResolver, answering for the file whose fields are being read.
+    GameObject* ResolveObject(std::string_view path) override {
+        if (!current)
+            return nullptr;
+        auto it = current->byPath.find(std::string(path));
+        return it == current->byPath.end() ? nullptr : it->second;
+    }
+    Component* ResolveComponentByType(GameObject& object, std::string_view typeName) override {
+        const ComponentType* t = loader._registry->Find(typeName);
+        if (!t)
+            return nullptr;
+        for (auto& c : object.components())
+            if (std::type_index(typeid(*c)) == t->type)
+                return c.get();
+        return nullptr;
+    }
+    DataAsset* ResolveAsset(std::string_view path) override { return loader._assets->Load(path); }
+    void CheckTemplate(std::string_view path) override { loader.TemplateJson(path); }
+    void BindEvent(EventCall& call) override {
+        GameObject* target = ResolveObject(call.target);
+        if (!target)
+            throw ContentError("event target '" + call.target + "' not found");
+        if (call.component == "GameObject") {
+            if (call.operation != "SetActive" || !call.argument.is_boolean())
+                throw ContentError("GameObject offers only SetActive with true or false");
+            bool value = call.argument.get<bool>();
+            auto life = target->Life();
+            call.invoke = [life, value]() {
+                if (life->object)
+                    life->object->SetActive(value);
+            };
+            return;
+        }
+        Component* c = ResolveComponentByType(*target, call.component);
+        if (!c)
+            throw ContentError("'" + call.target + "' has no component " + call.component);
+        const ComponentType* t = loader._registry->Find(call.component);
+        auto op = t->operations.find(call.operation);
+        if (op == t->operations.end())
+            throw ContentError(call.component + " has no operation '" + call.operation + "'");
+        auto fn = op->second;
+        auto arg = call.argument;
+        auto life = target->Life();
+        call.invoke = [life, c, fn, arg]() {
+            if (!life->object)
+                return;
+            try {
+                fn(*c, arg);
+            } catch (const std::exception& e) {
+                log::Error("Event call failed: {0}", e.what());
+            }
+        };
+    }
+    std::string PathOf(const GameObject& object) override { return object.Path(); }
+};
+
+SceneLoader::SceneLoader(Runtime& runtime, ComponentRegistry& registry, AssetDatabase& assets)
+    : _runtime(&runtime), _registry(&registry), _assets(&assets) {}
+
+SceneLoader::~SceneLoader() = default;
+
+const json& SceneLoader::TemplateJson(std::string_view path) {
+    std::string key(path);
+    auto it = _templates.find(key);
+    if (it != _templates.end())
+        return it->second;
+    json j = _assets->ReadJson(key);
+    return _templates.emplace(key, std::move(j)).first->second;
+}
+
+Scene& SceneLoader::LoadScene(std::string_view name, di::Container* parentScope, bool persistent) {
+    std::string assetPath = "Scenes/" + std::string(name);
+    json file = _assets->ReadJson(assetPath);
+    return LoadSceneFromJson(file, std::string(name), _assets->FileOf(assetPath).string(),
+                             parentScope, persistent);
+}
+
+Scene& SceneLoader::LoadSceneFromJson(const json& file, std::string sceneName, std::string fileName,
+                                      di::Container* parentScope, bool persistent) {
+    if (!file.is_object() || !file.contains("objects") || !file["objects"].is_array())
+        throw ContentError(fileName + ": a scene needs an \"objects\" list");
+    for (auto it = file.begin(); it != file.end(); ++it)
+        if (it.key() != "objects")
+            throw ContentError(fileName + ": unknown member '" + it.key() + "'");
+
+    Scene& scene = _runtime->CreateScene(sceneName, persistent);
+    Build b(*this, scene);
+    std::unique_ptr<di::Container> ownScope;
+    di::Container* scope = parentScope;
+    try {
+        Namespace& ns = b.NewNamespace(fileName);
+        const json& objects = file["objects"];
+        for (size_t i = 0; i < objects.size(); ++i)
+            b.BuildObject(objects[i], nullptr, ns, "", "objects[" + std::to_string(i) + "]");
+        b.ReadFields();
+
+        std::vector<IInstaller*> installers;
+        for (Component* c : b.created)
+            if (auto* inst = dynamic_cast<IInstaller*>(c))
+                installers.push_back(inst);
+        if (!installers.empty() || !parentScope) {
+            ownScope = std::make_unique<di::Container>(parentScope);
+            scope = ownScope.get();
+            for (IInstaller* inst : installers) inst->InstallBindings(*scope);
+        }
+        scope->Build();
+        for (Component* c : b.created) {
+            const ComponentType* t = _registry->FindFor(*c);
+            if (t && t->inject && !scope->IsBoundInstance(dynamic_cast<const void*>(c)))
+                t->inject(*c, *scope);
+        }
+    } catch (const di::ResolveError& e) {
+        _runtime->UnloadScene(scene);
+        throw ContentError(fileName + ": " + e.what());
+    } catch (...) {
+        _runtime->UnloadScene(scene);
+        throw;
+    }
+
+    if (!parentScope && !_projectScope)
+        _projectScope = scope;
+    _scopeOf[&scene] = scope;
+    if (ownScope)
+        _scopes[&scene] = std::move(ownScope);
+
+    // Released in file order: creation and enable hooks run now.
+    std::vector<GameObject*> roots;
+    for (auto& r : scene.roots()) roots.push_back(r.get());
+    for (GameObject* r : roots) scene.Release(*r);
+    if (_scopes.count(&scene))
+        _scopes[&scene]->Initialize();
+    return scene;
+}
+
+GameObject& SceneLoader::Instantiate(const TemplateRef& templ, Scene& scene, GameObject* parent) {
+    return InstantiateAt(templ, scene, parent, nullptr);
+}
+
+GameObject& SceneLoader::Instantiate(const TemplateRef& templ, Scene& scene, GameObject* parent,
+                                     Vec3 position) {
+    return InstantiateAt(templ, scene, parent, &position);
+}
+
+GameObject& SceneLoader::InstantiateAt(const TemplateRef& templ, Scene& scene, GameObject* parent,
+                                       const Vec3* position) {
+    if (templ.empty())
+        throw ContentError("no template given");
+    const json& j = TemplateJson(templ.path);
+    Build b(*this, scene);
+    Namespace& ns = b.NewNamespace(_assets->FileOf(templ.path).string());
+    GameObject* root = nullptr;
+    try {
+        root = &b.BuildObject(j, parent, ns, "", "template");
+        // Placed before it wakes, so its creation hooks see where it stands.
+        if (position)
+            root->transform().SetPosition(*position);
+        b.ReadFields();
+        di::Container* scope = ScopeOf(scene);
+        if (!scope)
+            scope = _projectScope;
+        for (Component* c : b.created) {
+            const ComponentType* t = _registry->FindFor(*c);
+            if (t && t->inject && scope)
+                t->inject(*c, *scope);
+        }
+    } catch (const di::ResolveError& e) {
+        if (root)
+            _runtime->DestroyImmediate(*root);
+        throw ContentError(ns.file + ": " + e.what());
+    } catch (...) {
+        if (root)
+            _runtime->DestroyImmediate(*root);
+        throw;
+    }
+    scene.Release(*root);
+    return *root;
+}
+
+di::Container* SceneLoader::ScopeOf(const Scene& scene) const {
+    auto it = _scopeOf.find(&scene);
+    return it == _scopeOf.end() ? nullptr : it->second;
+}
+
+void SceneLoader::OnSceneUnloading(Scene& scene) {
+    _scopeOf.erase(&scene);
+    auto it = _scopes.find(&scene);
+    if (it == _scopes.end())
+        return;
+    // The scope ends with its scene: dispose hooks run while its objects still exist.
+    auto scope = std::move(it->second);
+    _scopes.erase(it);
+    if (scope.get() == _projectScope)
+        _projectScope = nullptr;
+    scope->Dispose();
+    _endedScopes.push_back(std::move(scope));
+}
+
+void SceneLoader::OnFrameEnd(Runtime&) {
+    _endedScopes.clear();
+}
+
+}  // namespace engine::content

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "support/Probe.h"
+
+using engine::GameObject;
+using namespace engine::content;
+using nlohmann::json;
+
+namespace {
+
+struct AmmoData : DataAsset {
+    float speed = 0;
+    AmmoData* next = nullptr;
+    void Fields(FieldVisitor& v) override {
+        v.Field("speed", speed);
+        v.Field("next", next);
+    }
+};
+struct GunData : DataAsset {
+    float range = 0, interval = 0;
+    AmmoData* ammo = nullptr;
+    void Fields(FieldVisitor& v) override {
+        v.Field("range", range);
+        v.Field("interval", interval);
+        v.Field("ammo", ammo);
+    }
+};
+
+enum class Mode { Idle, Busy };
+}  // namespace
+
+template <>
+struct engine::content::EnumNames<Mode> {
+    static constexpr bool defined = true;
+    static inline const std::vector<std::pair<Mode, const char*>> names = {{Mode::Idle, "Idle"},
+                                                                           {Mode::Busy, "Busy"}};
+};
+
+namespace {
+
+struct Clock {
+    int ticks = 0;
+};
+
+struct Stats {
+    int hits = 0;
+    float best = 0;
+    void Fields(FieldVisitor& v) {
+        v.Field("hits", hits);
+        v.Field("best", best);
+    }
+};
+
+// A component with one field of every kind the loader reads.
+class Holder : public engine::Component {
+public:
+    int count = 0;
+    float speed = 0;
+    bool armed = false;
+    std::string label;
+    engine::Vec2 offset;
+    engine::Color tint;
+    Mode mode = Mode::Idle;
+    GameObject* target = nullptr;
+    Holder* friend_ = nullptr;
+    GunData* gun = nullptr;
+    TemplateRef spawn;
+    EventList onFire;
+    std::vector<int> steps;
+    Stats stats;
+    Clock* clock = nullptr;
+    int created = 0;
+    bool clockAtCreate = false;
+    int fired = 0;
+
+    void Fields(FieldVisitor& v) {
+        v.Field("count", count);
+        v.Field("speed", speed);
+        v.Field("armed", armed);
+        v.Field("label", label);
+        v.Field("offset", offset);
+        v.Field("tint", tint);
+        v.Field("mode", mode);
+        v.Field("target", target);
+        v.Field("friend", friend_);
+        v.Field("gun", gun);
+        v.Field("spawn", spawn);
+        v.Field("onFire", onFire);
+        v.Field("steps", steps);
+        v.Field("stats", stats);
+    }
+    void Construct(Clock& c) { clock = &c; }
+    void Fire() { ++fired; }
+    void Add(int n) { count += n; }
+
+protected:
+    void OnCreate() override {
+        ++created;
+        clockAtCreate = clock != nullptr;
+    }
+};
+
+class Installer : public engine::Component, public IInstaller {
+public:
+    Clock clock;
+    void InstallBindings(engine::di::Container& c) override { c.BindInstance(clock); }
+};
+
+struct Loading : ::testing::Test {
+    engine::Runtime runtime;
+    ComponentRegistry registry;
+    AssetDatabase assets{std::string(SIEGE_FIXTURES_DIR) + "/content"};
+    SceneLoader& loader = runtime.AddSystem<SceneLoader>(runtime, registry, assets);
+
+    void SetUp() override {
+        registry.Register<Holder>("Holder").Op("Fire", &Holder::Fire).Op("Add", &Holder::Add);
+        registry.Register<Installer>("Installer");
+        assets.RegisterType<GunData>("GunData");
+        assets.RegisterType<AmmoData>("AmmoData");
+    }
+
+    static json Scene(json objects) { return {{"objects", objects}}; }
+    std::string LoadError(const json& file) {
+        try {
+            loader.LoadSceneFromJson(file, "Bad", "bad.json", nullptr);
+        } catch (const ContentError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(Loading, ReadsEveryFieldKindResolvesReferencesAndInjectsBeforeCreation) {
+    json file = Scene(json::array({
+        {{"name", "Context"}, {"components", {{{"type", "Installer"}}}}},
+        {{"name", "Player"},
+         {"layer", "Player"},
+         {"transform", {{"position", {1, 2, 3}}, {"rotation", 45}, {"scale", 2}}},
+         {"components",
+          {{{"type", "Holder"},
+            {"count", 7},
+            {"speed", 1.5},
+            {"armed", true},
+            {"label", "hi"},
+            {"offset", {1, -1}},
+            {"tint", "#ff8000"},
+            {"mode", "Busy"},
+            {"target", "Player/Gun"},
+            {"friend", {{"ref", "Player/Gun"}, {"component", "Holder"}}},
+            {"gun", "Data/Pistol"},
+            {"spawn", "Templates/Crate"},
+            {"onFire",
+             {{{"target", "Player/Gun"},
+               {"component", "Holder"},
+               {"operation", "Add"},
+               {"argument", 5}},
+              {{"target", "Player/Gun"},
+               {"component", "GameObject"},
+               {"operation", "SetActive"},
+               {"argument", false}}}},
+            {"steps", {1, 2, 3}},
+            {"stats", {{"hits", 2}, {"best", 0.5}}}}}},
+         {"children",
+          {{{"name", "Gun"},
+            {"active", true},
+            {"components", {{{"type", "Holder"}, {"enabled", false}}}}}}}},
+    }));
+    engine::Scene& scene = loader.LoadSceneFromJson(file, "Level", "level.json", nullptr);
+    GameObject* player = scene.Find("Player");
+    ASSERT_NE(player, nullptr);
+    auto* h = player->GetComponent<Holder>();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->count, 7);
+    EXPECT_FLOAT_EQ(h->speed, 1.5f);
+    EXPECT_TRUE(h->armed);
+    EXPECT_EQ(h->label, "hi");
+    EXPECT_EQ(h->offset, (engine::Vec2{1, -1}));
+    EXPECT_NEAR(h->tint.g, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(h->mode, Mode::Busy);
+    EXPECT_EQ(h->target, scene.Find("Player/Gun"));
+    EXPECT_EQ(h->friend_, scene.Find("Player/Gun")->GetComponent<Holder>());
+    ASSERT_NE(h->gun, nullptr);
+    EXPECT_FLOAT_EQ(h->gun->range, 6.0f);
+    ASSERT_NE(h->gun->ammo, nullptr);
+    EXPECT_FLOAT_EQ(h->gun->ammo->speed, 14.0f);
+    EXPECT_EQ(h->gun, assets.Get<GunData>("Data/Pistol")) << "data assets are shared by path";
+    EXPECT_EQ(h->steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(h->stats.hits, 2);
+    EXPECT_EQ(player->layer(), "Player");
+    EXPECT_EQ(player->transform().localPosition(), (engine::Vec3{1, 2, 3}));
+    EXPECT_FLOAT_EQ(player->transform().localRotation(), 45);
+    EXPECT_EQ(h->created, 1);
+    EXPECT_TRUE(h->clockAtCreate) << "collaborators arrive before the creation hook";
+    EXPECT_EQ(h->clock, &scene.Find("Context")->GetComponent<Installer>()->clock);
+    EXPECT_FALSE(h->friend_->enabled());
+
+    h->onFire.Invoke();
+    EXPECT_EQ(h->friend_->count, 5);
+    EXPECT_FALSE(scene.Find("Player/Gun")->activeSelf());
+
+    // A template copy: its own references resolve inside the copy.
+    GameObject& crate = loader.Instantiate(h->spawn, scene, nullptr, {4, 5, 0});
+    auto* ch = crate.GetComponent<Holder>();
+    ASSERT_NE(ch, nullptr);
+    EXPECT_EQ(ch->count, 3);
+    EXPECT_EQ(ch->friend_, crate.Find("Lid")->GetComponent<Holder>());
+    EXPECT_EQ(ch->clock, h->clock) << "a copy gets its collaborators from its scene's scope";
+    EXPECT_EQ(crate.transform().position(), (engine::Vec3{4, 5, 0}));
+    EXPECT_EQ(crate.Find("Lid")->transform().position().y, 5.5f);
+    EXPECT_EQ(crate.layer(), "Wall");
+}
+
+struct BadCase {
+    const char* label;
+    json objects;
+    const char* expect;  // a piece the message must hold
+};
+
+TEST_F(Loading, BrokenFilesFailWithFileAndPlace) {
+    const std::vector<BadCase> cases = {
+        {"unknown type",
+         {{{"name", "A"}, {"components", {{{"type", "Nope"}}}}}},
+         "objects[0] (A).components[0]: unknown component type 'Nope'"},
+        {"unknown field",
+         {{{"name", "A"}, {"components", {{{"type", "Holder"}, {"speed!", 1}}}}}},
+         "field 'speed!': unknown field"},
+        {"wrong kind",
+         {{{"name", "A"}, {"components", {{{"type", "Holder"}, {"count", "three"}}}}}},
+         "field 'count': expected a whole number"},
+        {"broken object reference",
+         {{{"name", "A"}, {"components", {{{"type", "Holder"}, {"target", "A/Missing"}}}}}},
+         "field 'target': no object at 'A/Missing'"},
+        {"broken asset reference",
+         {{{"name", "A"}, {"components", {{{"type", "Holder"}, {"gun", "Data/Missing"}}}}}},
+         "field 'gun'"},
+        {"asset of the wrong type",
+         {{{"name", "A"}, {"components", {{{"type", "Holder"}, {"gun", "Data/Bullets"}}}}}},
+         "not an asset of the expected type"},
+        {"asset that names itself",
+         {{{"name", "A"}, {"components", {{{"type", "Holder"}, {"gun", "Data/Loop"}}}}}},
+         "refers to itself"},
+        {"missing template",
+         {{{"name", "A"}, {"components", {{{"type", "Holder"}, {"spawn", "Templates/None"}}}}}},
+         "Templates/None"},
+        {"bad event operation",
+         {{{"name", "A"},
+           {"components",
+            {{{"type", "Holder"},
+              {"onFire",
+               {{{"target", "A"}, {"component", "Holder"}, {"operation", "Explode"}}}}}}}}},
+         "no operation 'Explode'"},
+        {"unknown object member", {{{"name", "A"}, {"colour", "red"}}}, "unknown member 'colour'"},
+        {"nested record field",
+         {{{"name", "A"}, {"components", {{{"type", "Holder"}, {"stats", {{"hits", 1.5}}}}}}}},
+         "field 'hits': expected a whole number"},
+    };
+    for (auto& c : cases) {
+        std::string msg = LoadError(Scene(c.objects));
+        EXPECT_NE(msg.find("bad.json"), std::string::npos) << c.label << ": " << msg;
+        EXPECT_NE(msg.find(c.expect), std::string::npos) << c.label << ": " << msg;
+        EXPECT_EQ(runtime.FindScene("Bad"), nullptr)
+            << c.label << ": a failed load leaves nothing behind";
+    }
+}
+
+TEST_F(Loading, AFailedLoadRunsNoHooks) {
+    // The probe would record a creation hook if the half-built scene were ever woken.
+    registry.Register<test::Probe>("Probe");
+    json file = Scene({{{"name", "A"}, {"components", {{{"type", "Probe"}}, {{"type", "Nope"}}}}}});
+    EXPECT_THROW(loader.LoadSceneFromJson(file, "Bad", "bad.json", nullptr), ContentError);
+    EXPECT_TRUE(runtime.scenes().empty());
+}
+
+}  // namespace

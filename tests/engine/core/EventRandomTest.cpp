@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+TEST(Event, RaiseUsesTheListAsItStoodWhenRaised) {
+    engine::Event<int> e;
+    std::vector<std::string> calls;
+    engine::Subscription second = 0;
+    e.Add([&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        e.Remove(second);  // still called this time
+        e.Add([&](int w) { calls.push_back("late " + std::to_string(w)); });  // next time
+    });
+    second = e.Add([&](int v) { calls.push_back("second " + std::to_string(v)); });
+    e.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "second 1"}));
+    calls.clear();
+    e.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "late 2"}));
+    EXPECT_FALSE(e.Remove(second)) << "removing an absent subscription is silent";
+}
+
+TEST(Random, SameSeedSameSequenceAndRangesHold) {
+    engine::Random a(42), b(42);
+    for (int i = 0; i < 1000; ++i) {
+        float f = a.Range(-2.0f, 3.0f);
+        EXPECT_EQ(f, b.Range(-2.0f, 3.0f));
+        EXPECT_GE(f, -2.0f);
+        EXPECT_LE(f, 3.0f);
+        int n = a.Range(0, 4);
+        EXPECT_EQ(n, b.Range(0, 4));
+        EXPECT_GE(n, 0);
+        EXPECT_LT(n, 4) << "whole numbers come from half-open ranges";
+    }
+    EXPECT_EQ(a.Range(5, 5), 5);
+    EXPECT_EQ(a.Range(1.5f, 1.5f), 1.5f);
+}
+
+TEST(Log, CaptureOffSwitchAndLevels) {
+    engine::log::Capture capture;
+    engine::log::Info("State changed: {0}", "Gameplay");
+    engine::log::Warning("careful");
+    EXPECT_TRUE(capture.Contains("State changed: Gameplay"));
+    EXPECT_EQ(capture.Lines().at(1).level, engine::LogLevel::Warning);
+    engine::log::SetEnabled(false);
+    engine::log::Error("hidden");
+    engine::log::SetEnabled(true);
+    EXPECT_FALSE(capture.Contains("hidden"));
+    engine::LogLevel level;
+    EXPECT_TRUE(engine::log::ParseLevel("warning", level));
+    EXPECT_EQ(level, engine::LogLevel::Warning);
+    EXPECT_FALSE(engine::log::ParseLevel("loud", level));
+}
+
+}  // namespace

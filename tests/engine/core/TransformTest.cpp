@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+struct Hierarchy : ::testing::Test {
+    engine::Runtime runtime;
+    engine::Scene& scene = runtime.CreateScene("T");
+    GameObject& parent = scene.CreateObject("parent");
+    GameObject& child = scene.CreateObject("child", &parent);
+    void SetUp() override {
+        parent.transform().SetLocalPosition({10, 0, 1});
+        parent.transform().SetLocalRotation(90);
+        parent.transform().SetLocalScale({2, 2, 1});
+        child.transform().SetLocalPosition({1, 0, 0.5f});
+    }
+};
+
+TEST_F(Hierarchy, WorldValuesComposeThroughTheParent) {
+    ExpectNear(child.transform().position(), {10, 2, 1.5f});
+    EXPECT_NEAR(child.transform().rotation(), 90, 1e-4);
+    ExpectNear(child.transform().lossyScale(), {2, 2, 1});
+    child.transform().SetPosition(Vec3{10, 4, 1.5f});
+    ExpectNear(child.transform().localPosition(), {2, 0, 0.5f});
+    auto up = child.transform().up();
+    EXPECT_NEAR(up.x, -1, 1e-4);
+    EXPECT_NEAR(up.y, 0, 1e-4);
+}
+
+TEST_F(Hierarchy, ReparentingKeepsOrDropsWorldPlacement) {
+    GameObject& other = scene.CreateObject("other");
+    other.transform().SetLocalPosition({-5, -5, 0});
+    child.SetParent(&other, true);
+    ExpectNear(child.transform().position(), {10, 2, 1.5f});
+    EXPECT_NEAR(child.transform().rotation(), 90, 1e-4);
+    ExpectNear(child.transform().lossyScale(), {2, 2, 1});
+
+    child.SetParent(&parent, false);
+    ExpectNear(child.transform().localPosition(), {15, 7, 1.5f});
+    EXPECT_EQ(parent.GetChild(0).name(), "child");
+
+    child.SetParent(nullptr, true);
+    EXPECT_EQ(child.parent(), nullptr);
+    EXPECT_EQ(scene.roots().back().get(), &child);
+}
+
+TEST_F(Hierarchy, SiblingIndexOrdersChildren) {
+    GameObject& second = scene.CreateObject("second", &parent);
+    GameObject& third = scene.CreateObject("third", &parent);
+    EXPECT_EQ(third.siblingIndex(), 2);
+    third.transform().SetAsFirstSibling();
+    EXPECT_EQ(parent.GetChild(0).name(), "third");
+    EXPECT_EQ(child.siblingIndex(), 1);
+    child.transform().SetAsLastSibling();
+    EXPECT_EQ(parent.GetChild(2).name(), "child");
+    EXPECT_EQ(second.siblingIndex(), 1);
+}
+
+TEST_F(Hierarchy, FindByPathAndActivationFollowTheParents) {
+    scene.CreateObject("grandchild", &child);
+    EXPECT_EQ(scene.Find("parent/child/grandchild"), parent.Find("child/grandchild"));
+    EXPECT_EQ(scene.Find("parent/nobody"), nullptr);
+    EXPECT_EQ(parent.Find("child/grandchild")->Path(), "parent/child/grandchild");
+    parent.SetActive(false);
+    EXPECT_FALSE(scene.Find("parent/child/grandchild")->activeInHierarchy());
+    EXPECT_TRUE(scene.Find("parent/child/grandchild")->activeSelf());
+}
+
+TEST_F(Hierarchy, AnObjectCannotBecomeItsOwnAncestor) {
+    GameObject& grandchild = scene.CreateObject("grandchild", &child);
+    parent.SetParent(&grandchild);
+    EXPECT_EQ(parent.parent(), nullptr);
+    EXPECT_EQ(grandchild.parent(), &child);
+}
+
+}  // namespace
