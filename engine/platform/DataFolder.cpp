@@ -1,0 +1,59 @@
+#include "engine/platform/DataFolder.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+
+namespace engine::platform {
+
+std::filesystem::path ResolveDataFolder(const std::string& overridePath, std::string& error) {
+    std::filesystem::path folder;
+    if (!overridePath.empty()) {
+        folder = overridePath;
+    } else {
+        char* pref = SDL_GetPrefPath("", "station-siege");
+        if (!pref) {
+            error = std::string("no preference folder: ") + SDL_GetError();
+            return {};
+        }
+        folder = pref;
+        SDL_free(pref);
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder)) {
+        error = "cannot use data folder " + folder.string() + ": " +
+                (ec ? ec.message() : "not a folder");
+        return {};
+    }
+    return folder;
+}
+
+bool IsOpenableAddress(const std::string& url) {
+    std::string lower = url.substr(0, 8);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    bool scheme = lower.rfind("https://", 0) == 0 || lower.rfind("http://", 0) == 0;
+    if (!scheme)
+        return false;
+    // No control characters or spaces: the address goes to the platform as it is.
+    return std::none_of(url.begin(), url.end(),
+                        [](unsigned char c) { return c < 0x21 || c == 0x7f; });
+}
+
+bool OpenAddress(const std::string& url) {
+    if (!IsOpenableAddress(url)) {
+        log::Warning("Refused to open address: {0}", url);
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        log::Warning("Could not open address {0}: {1}", url, SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine::platform

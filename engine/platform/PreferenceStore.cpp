@@ -1,0 +1,102 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+
+namespace engine::platform {
+
+using nlohmann::json;
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(_file, ec))
+        return;
+    std::ifstream in(_file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string text = ss.str();
+    if (!in && !in.eof()) {
+        log::Warning("Preferences {0} could not be read; starting from defaults", _file.string());
+        return;
+    }
+    json parsed = json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        log::Warning("Preferences {0} are not valid; starting from defaults", _file.string());
+        return;
+    }
+    _values = std::move(parsed);
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return _values.contains(key);
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+    if (_values.erase(key))
+        _dirty = true;
+}
+
+void PreferenceStore::DeleteAll() {
+    _values = json::object();
+    _dirty = true;
+}
+
+// A value of another kind reads as the default, as if absent.
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+    auto it = _values.find(key);
+    return it != _values.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
+    auto it = _values.find(key);
+    return it != _values.end() && it->is_number() ? it->get<float>() : defaultValue;
+}
+
+std::string PreferenceStore::GetString(const std::string& key,
+                                       const std::string& defaultValue) const {
+    auto it = _values.find(key);
+    return it != _values.end() && it->is_string() ? it->get<std::string>() : defaultValue;
+}
+
+void PreferenceStore::Set(const std::string& key, json value) {
+    auto it = _values.find(key);
+    if (it != _values.end() && *it == value)
+        return;
+    _values[key] = std::move(value);
+    _dirty = true;
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+
+bool PreferenceStore::Save() {
+    if (!_dirty || _file.empty())
+        return true;
+    std::string error;
+    if (!WriteFileAtomically(_file, _values.dump(2) + "\n", error)) {
+        log::Error("Preferences could not be saved: {0}", error);
+        return false;
+    }
+    _dirty = false;
+    return true;
+}
+
+void PreferenceStore::OnFrameEnd(Runtime& runtime) {
+    double now = runtime.time().unscaledTime;
+    if (!_dirty || now - _lastSave < 1.0)
+        return;
+    _lastSave = now;
+    Save();
+}
+
+}  // namespace engine::platform

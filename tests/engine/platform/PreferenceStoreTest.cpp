@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
+
+namespace fs = std::filesystem;
+using engine::platform::PreferenceStore;
+
+namespace {
+
+fs::path TempFolder(const std::string& name) {
+    fs::path p =
+        fs::temp_directory_path() / ("siege-prefs-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+TEST(PreferenceStore, ValuesSurviveASaveAndReload) {
+    fs::path dir = TempFolder("roundtrip");
+    {
+        PreferenceStore prefs(dir / "prefs.json");
+        EXPECT_FLOAT_EQ(prefs.GetFloat("BackgroundMusicVolume", 0.5f), 0.5f);
+        prefs.SetFloat("BackgroundMusicVolume", 0.25f);
+        prefs.SetInt("CurrentLanguage", 1);
+        prefs.SetString("Name", "Ola");
+        EXPECT_TRUE(prefs.dirty());
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_FALSE(prefs.dirty());
+    }
+    PreferenceStore again(dir / "prefs.json");
+    EXPECT_FLOAT_EQ(again.GetFloat("BackgroundMusicVolume", 0.5f), 0.25f);
+    EXPECT_EQ(again.GetInt("CurrentLanguage"), 1);
+    EXPECT_EQ(again.GetString("Name"), "Ola");
+    EXPECT_EQ(again.GetInt("Name", 7), 7) << "a value of another kind reads as the default";
+    fs::remove_all(dir);
+}
+
+TEST(PreferenceStore, BadFilesAreLoggedAndTreatedAsAbsent) {
+    const std::vector<std::string> bad = {"", "not json", "[1, 2]", "{\"a\": 1", "\"text\""};
+    for (auto& text : bad) {
+        fs::path dir = TempFolder("bad");
+        std::ofstream(dir / "prefs.json") << text;
+        engine::log::Capture capture;
+        PreferenceStore prefs(dir / "prefs.json");
+        EXPECT_FALSE(prefs.HasKey("a")) << text;
+        EXPECT_EQ(capture.Lines().size(), 1u) << text;
+        prefs.SetInt("a", 2);
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_EQ(PreferenceStore(dir / "prefs.json").GetInt("a"), 2) << "the bad file is replaced";
+        fs::remove_all(dir);
+    }
+}
+
+TEST(PreferenceStore, FrameLoopSavesChangesAtMostOnceASecond) {
+    fs::path dir = TempFolder("frames");
+    engine::Runtime runtime;
+    auto& prefs = runtime.AddSystem<PreferenceStore>(dir / "prefs.json");
+    prefs.SetFloat("v", 1);
+    runtime.Step(0.1f);
+    EXPECT_FALSE(prefs.dirty());
+    prefs.SetFloat("v", 2);
+    runtime.Step(0.1f);
+    EXPECT_TRUE(prefs.dirty()) << "a second write waits";
+    for (int i = 0; i < 10; ++i) runtime.Step(0.1f);
+    EXPECT_FALSE(prefs.dirty());
+    EXPECT_FLOAT_EQ(PreferenceStore(dir / "prefs.json").GetFloat("v"), 2);
+    fs::remove_all(dir);
+}
+
+TEST(OpenAddress, OnlyWebAddressesAreOpened) {
+    struct Row {
+        const char* url;
+        bool ok;
+    };
+    const Row rows[] = {
+        {"https://station-siege.example/privacy-policy", true},
+        {"HTTP://station-siege.example", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://a.example/ x", false},
+        {"", false},
+        {"-https://x", false},
+    };
+    for (auto& r : rows) EXPECT_EQ(engine::platform::IsOpenableAddress(r.url), r.ok) << r.url;
+}
+
+}  // namespace
+
+#include "engine/platform/InputScript.h"
+
+namespace {
+
+TEST(InputScript, LinesBecomeDeviceEventsInFrameOrder) {
+    std::vector<engine::platform::ScriptedEvent> events;
+    std::string error;
+    ASSERT_TRUE(
+        engine::platform::ParseInputScript("# a tap and a key\n5 down 100 200\n6 move 110 210\n7 "
+                                           "up 110 210\n\n3 key W down\n9 focus lost\n"
+                                           "10 pause on\n12 quit\n",
+                                           events, error))
+        << error;
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_EQ(events[0].frame, 3);
+    EXPECT_EQ(events[0].event.type, SDL_KEYDOWN);
+    EXPECT_EQ(events[0].event.key.keysym.scancode, SDL_SCANCODE_W);
+    EXPECT_EQ(events[1].event.type, SDL_MOUSEBUTTONDOWN);
+    EXPECT_EQ(events[1].event.button.x, 100);
+    EXPECT_EQ(events[2].event.motion.state, SDL_BUTTON_LMASK) << "a move between down and up drags";
+    EXPECT_EQ(events[4].event.window.event, SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(events[5].event.type, SDL_APP_WILLENTERBACKGROUND);
+
+    engine::platform::InputScriptPlayer player(events);
+    EXPECT_EQ(player.Due(2).size(), 0u);
+    EXPECT_EQ(player.Due(6).size(), 3u);
+    EXPECT_EQ(player.Due(100).size(), 4u);
+    EXPECT_TRUE(player.finished());
+}
+
+TEST(InputScript, BadLinesNameTheirNumber) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"x down 1 2", "1: a frame number comes first"},
+        {"1 down 1", "1: down needs X and Y"},
+        {"1 key NoSuchKey down", "1: unknown key 'NoSuchKey'"},
+        {"1 focus maybe", "1: focus needs lost or gained"},
+        {"\n1 jump", "2: unknown event 'jump'"},
+        {"1 quit now", "1: unexpected 'now'"},
+        {"-3 quit", "1: a frame number comes first"},
+    };
+    for (auto& [text, expect] : rows) {
+        std::vector<engine::platform::ScriptedEvent> events;
+        std::string error;
+        EXPECT_FALSE(engine::platform::ParseInputScript(text, events, error)) << text;
+        EXPECT_EQ(error, expect) << text;
+    }
+}
+
+}  // namespace
