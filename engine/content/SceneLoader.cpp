@@ -253,6 +253,9 @@ const json& SceneLoader::TemplateJson(std::string_view path) {
 
 Scene& SceneLoader::LoadScene(std::string_view name, di::Container* parentScope, bool persistent) {
     std::string assetPath = "Scenes/" + std::string(name);
+    if (!_assets->Exists(assetPath))
+        throw ContentError("no scene '" + std::string(name) + "' (" +
+                           _assets->FileOf(assetPath).string() + ")");
     json file = _assets->ReadJson(assetPath);
     return LoadSceneFromJson(file, std::string(name), _assets->FileOf(assetPath).string(),
                              parentScope, persistent);
@@ -306,6 +309,8 @@ Scene& SceneLoader::LoadSceneFromJson(const json& file, std::string sceneName, s
     if (ownScope)
         _scopes[&scene] = std::move(ownScope);
 
+    if (beforeRelease)
+        beforeRelease(scene);
     // Released in file order: creation and enable hooks run now.
     std::vector<GameObject*> roots;
     for (auto& r : scene.roots()) roots.push_back(r.get());

@@ -18,6 +18,7 @@
 // collaborators, the objects are released (creation and enable hooks), then the scope's
 // initialise hooks run. Any error fails the whole load with a ContentError naming the file
 // and the place inside it, and leaves no scene behind.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,10 @@ public:
     GameObject& Instantiate(const TemplateRef& templ, Scene& scene, GameObject* parent = nullptr);
     GameObject& Instantiate(const TemplateRef& templ, Scene& scene, GameObject* parent,
                             Vec3 position);
+
+    /// Called for every scene this loader builds, after its components have their
+    /// collaborators and before any of them wakes (the application switches parts off here).
+    std::function<void(Scene&)> beforeRelease;
 
     /// The service scope of a loaded scene (the project scope for the start scene).
     di::Container* ScopeOf(const Scene& scene) const;

@@ -1,0 +1,241 @@
+#include "GameApp.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "GameContent.h"
+#include "engine/async/Scheduler.h"
+#include "engine/core/BuildInfo.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+
+using engine::log::Error;
+namespace platform = engine::platform;
+
+namespace {
+// The scene that holds the project scope; it stays loaded for the whole run.
+constexpr const char* kStartScene = "Start";
+// Objects of the start scene that drive the normal start-up flow; `--scene` leaves them off.
+constexpr const char* kStartupFlowTag = "StartupFlow";
+}  // namespace
+
+GameApp::GameApp(platform::LaunchOptions options) : _options(std::move(options)) {}
+
+GameApp::~GameApp() {
+    Shutdown();
+}
+
+bool GameApp::Start(std::string& error) {
+    if (_options.logLevel)
+        engine::log::SetMinLevel(*_options.logLevel);
+
+    if (_options.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        error = std::string("SDL could not start: ") + SDL_GetError();
+        return false;
+    }
+    _sdlStarted = true;
+
+    if (!_options.inputScript.empty()) {
+        std::ifstream in(_options.inputScript, std::ios::binary);
+        if (!in) {
+            error = "cannot read input script " + _options.inputScript;
+            return false;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::vector<platform::ScriptedEvent> events;
+        std::string why;
+        if (!platform::ParseInputScript(ss.str(), events, why)) {
+            error = "input script " + _options.inputScript + ":" + why;
+            return false;
+        }
+        _script.emplace(std::move(events));
+    }
+
+    _dataFolder = platform::ResolveDataFolder(_options.dataDir, error);
+    if (_dataFolder.empty())
+        return false;
+
+    _runtime = std::make_unique<engine::Runtime>(_options.seed);
+    engine::Runtime& rt = *_runtime;
+    _registry = std::make_unique<engine::content::ComponentRegistry>();
+    _assets = std::make_unique<engine::content::AssetDatabase>(engine::build::kAssetsDir);
+
+    // Systems run in this order within each phase of the frame.
+    rt.AddSystem<engine::async::Scheduler>(rt);
+    _prefs = &rt.AddSystem<platform::PreferenceStore>(_dataFolder / "prefs.json");
+    _loader = &rt.AddSystem<engine::content::SceneLoader>(rt, *_registry, *_assets);
+
+    _audio = std::make_unique<engine::audio::AudioEngine>(
+        engine::audio::AudioEngine::CreateBackend(_options.headless), engine::build::kAssetsDir);
+    _audio->LoadMixer("Audio/Mixer.json");
+
+    // The outermost scope: engine services every scene may ask for.
+    _appScope = std::make_unique<engine::di::Container>();
+    _appScope->BindInstance(rt);
+    _appScope->BindInstance(*_registry);
+    _appScope->BindInstance(*_assets);
+    _appScope->BindInstance(*_loader);
+    _appScope->BindInstance(*_prefs);
+    _appScope->BindInstance(*_audio);
+    _appScope->BindInstance(_summary);
+    _appScope->BindInstance(_options);
+    _appScope->Build();
+
+    RegisterGameContent(*_registry, *_assets);
+
+    try {
+        engine::Scene* start = nullptr;
+        if (!_options.scene.empty()) {
+            _loader->beforeRelease = [](engine::Scene& scene) {
+                for (auto& root : scene.roots())
+                    if (root->tag() == kStartupFlowTag)
+                        root->SetActive(false);
+            };
+        }
+        if (_assets->Exists(std::string("Scenes/") + kStartScene)) {
+            start = &_loader->LoadScene(kStartScene, _appScope.get(), true);
+        } else {
+            start = &rt.CreateScene(kStartScene, true);
+        }
+        _loader->beforeRelease = nullptr;
+        _summary.Append("scenes_loaded", start->name());
+        if (!_options.scene.empty()) {
+            engine::Scene& content = _loader->LoadScene(_options.scene, _loader->ScopeOf(*start));
+            _summary.Append("scenes_loaded", content.name());
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+void GameApp::HandleEvent(const SDL_Event& event) {
+    engine::Runtime& rt = *_runtime;
+    switch (event.type) {
+        case SDL_QUIT:
+            rt.Quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            rt.SendAppPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            rt.SendAppPause(false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                rt.SendAppFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                rt.SendAppFocus(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameApp::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        // A scripted run takes its input from the script alone.
+        if (_script && event.type != SDL_QUIT)
+            continue;
+        HandleEvent(event);
+    }
+    if (_script)
+        for (const SDL_Event& e : _script->Due(_runtime->time().frameCount + 1)) HandleEvent(e);
+}
+
+int GameApp::Run() {
+    engine::Runtime& rt = *_runtime;
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    double frameMsSum = 0, frameMsMax = 0;
+    long long measured = 0;
+    while (!rt.quitRequested() && (_options.frames < 0 || rt.time().frameCount < _options.frames)) {
+        auto begin = clock::now();
+        PumpEvents();
+        if (rt.quitRequested())
+            break;
+        float dt;
+        if (_options.fixedDt > 0) {
+            dt = static_cast<float>(_options.fixedDt);
+        } else {
+            dt = std::chrono::duration<float>(begin - last).count();
+            if (rt.time().frameCount == 0)
+                dt = 1.0f / 60.0f;
+        }
+        last = begin;
+        rt.Step(dt);
+        _audio->Update(rt.time().unscaledDeltaTime);
+
+        double ms = std::chrono::duration<double, std::milli>(clock::now() - begin).count();
+        frameMsSum += ms;
+        frameMsMax = std::max(frameMsMax, ms);
+        ++measured;
+
+        // Real-time runs keep to the target frame rate; fixed-step runs go as fast as they can.
+        int target = rt.app().targetFrameRate > 0 ? rt.app().targetFrameRate : 60;
+        if (_options.fixedDt <= 0 && !_options.headless) {
+            auto budget = std::chrono::duration<double>(1.0 / target);
+            auto spent = clock::now() - begin;
+            if (spent < budget)
+                std::this_thread::sleep_for(budget - spent);
+        }
+    }
+    _summary.Set("frame_ms_mean", measured ? frameMsSum / static_cast<double>(measured) : 0.0);
+    _summary.Set("frame_ms_max", frameMsMax);
+    Shutdown();
+    if (!_options.stats.empty()) {
+        std::string error;
+        if (!WriteStats(error)) {
+            std::fprintf(stderr, "station-siege: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void GameApp::Shutdown() {
+    if (_shutDown)
+        return;
+    _shutDown = true;
+    if (_runtime) {
+        _runtime->SendAppQuit();
+        _summary.Set("frames", _runtime->time().frameCount);
+        _summary.Set("game_seconds", _runtime->time().time);
+        _summary.Set("unscaled_seconds", _runtime->time().unscaledTime);
+        if (_prefs)
+            _prefs->Save();
+        _runtime.reset();
+    }
+    _appScope.reset();
+    _audio.reset();
+    if (_sdlStarted)
+        SDL_Quit();
+    _sdlStarted = false;
+}
+
+bool GameApp::WriteStats(std::string& error) {
+    // The counts first, then whatever the game fed, in the order it was fed.
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const char* key : {"frames", "game_seconds", "unscaled_seconds"})
+        out[key] = _summary.data()[key];
+    for (auto it = _summary.data().begin(); it != _summary.data().end(); ++it)
+        if (!out.contains(it.key()))
+            out[it.key()] = it.value();
+    std::ofstream file(_options.stats, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        error = "cannot write stats file " + _options.stats;
+        return false;
+    }
+    file << out.dump(2) << "\n";
+    return static_cast<bool>(file);
+}
