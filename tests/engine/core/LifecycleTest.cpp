@@ -18,16 +18,15 @@ struct World : ::testing::Test {
 
 TEST_F(World, HooksRunInOrderAcrossTheFirstFrames) {
     GameObject& o = scene.CreateObject("o");
-    auto& p = o.AddComponent<Probe>();
-    EXPECT_EQ(p.calls, (Calls{"Create", "Enable"}));
+    o.AddComponent<Probe>(&journal);
+    EXPECT_EQ(journal, (Calls{"Create", "Enable"}));
     runtime.Step(0.02f);
-    EXPECT_EQ(p.calls,
-              (Calls{"Create", "Enable", "FirstFrame", "PhysicsStep", "Frame", "LateFrame"}));
+    EXPECT_EQ(journal, (Calls{"Create", "Enable", "FirstFrame", "PhysicsStep", "Frame", "LateFrame"}));
+    journal.clear();
     o.Destroy();
-    EXPECT_FALSE(p.calls.back() == "Destroy") << "destroy waits for the end of the frame";
+    EXPECT_TRUE(journal.empty()) << "destroy waits for the end of the frame";
     runtime.Step(0.02f);
-    ASSERT_GE(p.calls.size(), 3u);
-    EXPECT_EQ((Calls{p.calls.end() - 2, p.calls.end()}), (Calls{"Disable", "Destroy"}));
+    EXPECT_EQ(journal, (Calls{"Disable", "Destroy"})) << "an object marked for destroying gets no more frame hooks";
 }
 
 TEST_F(World, ComponentOnInactiveObjectWaitsForActivation) {
