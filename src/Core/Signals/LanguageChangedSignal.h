@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Core::Signals {
+
+/// The interface language was changed.
+class LanguageChangedSignal {};
+
+}  // namespace Core::Signals

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace VornFramework::Signals {
+
+/// Tells navigation to load the gameplay scene.
+class LoadGameplaySceneSignal {};
+
+}  // namespace VornFramework::Signals
