@@ -15,6 +15,17 @@ using engine::log::Error;
 namespace platform = engine::platform;
 
 namespace {
+
+// Runs the input update at the start of every frame, with that frame's time.
+class InputFrame : public engine::FrameSystem {
+public:
+    explicit InputFrame(engine::input::InputSystem& input) : _input(input) {}
+    void OnFrameBegin(engine::Runtime& rt) override { _input.Update(rt.time().unscaledTime); }
+
+private:
+    engine::input::InputSystem& _input;
+};
+
 // The scene that holds the project scope; it stays loaded for the whole run.
 constexpr const char* kStartScene = "Start";
 // Objects of the start scene that drive the normal start-up flow; `--scene` leaves them off.
@@ -68,7 +79,11 @@ bool GameApp::Start(std::string& error) {
     _registry = std::make_unique<engine::content::ComponentRegistry>();
     _assets = std::make_unique<engine::content::AssetDatabase>(engine::build::kAssetsDir);
 
+    _input = std::make_unique<engine::input::InputSystem>();
+    _input->SetScreenSize(_options.windowWidth, _options.windowHeight);
+
     // Systems run in this order within each phase of the frame.
+    rt.AddSystem<InputFrame>(*_input);
     rt.AddSystem<engine::async::Scheduler>(rt);
     _prefs = &rt.AddSystem<platform::PreferenceStore>(_dataFolder / "prefs.json");
     _loader = &rt.AddSystem<engine::content::SceneLoader>(rt, *_registry, *_assets);
@@ -85,6 +100,7 @@ bool GameApp::Start(std::string& error) {
     _appScope->BindInstance(*_loader);
     _appScope->BindInstance(*_prefs);
     _appScope->BindInstance(*_audio);
+    _appScope->BindInstance(*_input);
     _appScope->BindInstance(_summary);
     _appScope->BindInstance(_options);
     _appScope->Build();
@@ -120,6 +136,7 @@ bool GameApp::Start(std::string& error) {
 
 void GameApp::HandleEvent(const SDL_Event& event) {
     engine::Runtime& rt = *_runtime;
+    _input->HandleEvent(event);
     switch (event.type) {
         case SDL_QUIT:
             rt.Quit();
@@ -218,6 +235,7 @@ void GameApp::Shutdown() {
     }
     _appScope.reset();
     _audio.reset();
+    _input.reset();
     if (_sdlStarted)
         SDL_Quit();
     _sdlStarted = false;

@@ -15,6 +15,7 @@
 #include "engine/core/RunSummary.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PreferenceStore.h"
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<engine::content::ComponentRegistry> _registry;
     std::unique_ptr<engine::content::AssetDatabase> _assets;
     std::unique_ptr<engine::audio::AudioEngine> _audio;
+    std::unique_ptr<engine::input::InputSystem> _input;
     std::unique_ptr<engine::di::Container> _appScope;
     engine::content::SceneLoader* _loader = nullptr;
     engine::platform::PreferenceStore* _prefs = nullptr;
