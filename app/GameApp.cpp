@@ -9,6 +9,8 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Register.h"
 #include "engine/platform/DataFolder.h"
 
 using engine::log::Error;
@@ -85,6 +87,7 @@ bool GameApp::Start(std::string& error) {
     // Systems run in this order within each phase of the frame.
     rt.AddSystem<InputFrame>(*_input);
     rt.AddSystem<engine::async::Scheduler>(rt);
+    auto& physics = rt.AddSystem<engine::PhysicsWorld>(engine::PhysicsSettings::Load(*_assets));
     _prefs = &rt.AddSystem<platform::PreferenceStore>(_dataFolder / "prefs.json");
     _loader = &rt.AddSystem<engine::content::SceneLoader>(rt, *_registry, *_assets);
 
@@ -101,10 +104,12 @@ bool GameApp::Start(std::string& error) {
     _appScope->BindInstance(*_prefs);
     _appScope->BindInstance(*_audio);
     _appScope->BindInstance(*_input);
+    _appScope->BindInstance(physics);
     _appScope->BindInstance(_summary);
     _appScope->BindInstance(_options);
     _appScope->Build();
 
+    engine::RegisterPhysicsComponents(*_registry);
     RegisterGameContent(*_registry, *_assets);
 
     try {
