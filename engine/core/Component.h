@@ -44,11 +44,14 @@ protected:
     /// Called once, before the component's first every-frame hook.
     virtual void OnFirstFrame() {}
     /// Called every frame while active and enabled.
-    virtual void OnFrame() {}
+    ///
+    /// The base versions of the three per-frame hooks note that the component does not use
+    /// them, and the runtime stops calling them; an override should not call them.
+    virtual void OnFrame() { _unusedHooks |= kFrameHook; }
     /// Called every frame after every component's OnFrame, routines and tweens.
-    virtual void OnLateFrame() {}
+    virtual void OnLateFrame() { _unusedHooks |= kLateFrameHook; }
     /// Called every physics step (0.02 s of game time) before the world steps.
-    virtual void OnPhysicsStep() {}
+    virtual void OnPhysicsStep() { _unusedHooks |= kPhysicsHook; }
     /// Contact hooks, delivered after the physics step with the other collider. They reach
     /// the components of the collider's object and of its body's object when that differs.
     virtual void OnTriggerBegin(Collider& /*other*/) {}
@@ -69,8 +72,11 @@ private:
     friend class Runtime;
     friend class ComponentAccess;
 
+    static constexpr unsigned kFrameHook = 1, kLateFrameHook = 2, kPhysicsHook = 4;
+
     GameObject* _gameObject = nullptr;
     std::string _typeName;
+    unsigned _unusedHooks = 0;
     bool _enabled = true;
     bool _created = false;
     bool _enableCalled = false;  // OnEnable ran without a matching OnDisable yet

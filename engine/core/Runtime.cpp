@@ -168,7 +168,7 @@ void Runtime::Step(float frameSeconds) {
         _time.inPhysicsStep = true;
         _time.deltaTime = _time.fixedDeltaTime;
         ForEachCreated([](Component& c) {
-            if (c._started && c.IsActiveAndEnabled())
+            if (!(c._unusedHooks & Component::kPhysicsHook) && c._started && c.IsActiveAndEnabled())
                 c.OnPhysicsStep();
         });
         for (size_t i = 0; i < _systems.size(); ++i)
@@ -189,12 +189,13 @@ void Runtime::Step(float frameSeconds) {
             if (!c.IsActiveAndEnabled())
                 return;
         }
-        c.OnFrame();
+        if (!(c._unusedHooks & Component::kFrameHook))
+            c.OnFrame();
     });
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnRoutines(*this);
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnTweens(*this);
     ForEachCreated([](Component& c) {
-        if (c._started && c.IsActiveAndEnabled())
+        if (!(c._unusedHooks & Component::kLateFrameHook) && c._started && c.IsActiveAndEnabled())
             c.OnLateFrame();
     });
     FlushDestroys();
