@@ -1,0 +1,94 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
+
+namespace engine::render {
+
+void Camera::Fields(content::FieldVisitor& v) {
+    v.Field("orthographicSize", orthographicSize);
+    v.Field("backgroundColor", backgroundColor);
+    v.Field("clearFlags", clearFlags);
+    v.Field("depth", depth);
+    v.Field("viewportRect", viewportRect);
+}
+
+Camera* Camera::Main(const Runtime& runtime) {
+    Camera* tagged = nullptr;
+    Camera* lowest = nullptr;
+    for (Component* c : runtime.liveComponents()) {
+        auto* cam = dynamic_cast<Camera*>(c);
+        if (!cam || !cam->IsActiveAndEnabled())
+            continue;
+        if (!tagged && cam->gameObject().tag() == "MainCamera")
+            tagged = cam;
+        if (!lowest || cam->depth < lowest->depth)
+            lowest = cam;
+    }
+    return tagged ? tagged : lowest;
+}
+
+Rect Camera::pixelRect() const {
+    const Screen& s = Screen::Of(runtime());
+    float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+    return {viewportRect.x * w, viewportRect.y * h, viewportRect.width * w,
+            viewportRect.height * h};
+}
+
+float Camera::pixelsPerUnit() const {
+    float size = std::max(orthographicSize, 1e-4f);
+    return pixelRect().height / (2 * size);
+}
+
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+Affine2 Camera::WorldToScreenMatrix() const {
+    Rect view = pixelRect();
+    float ppu = pixelsPerUnit();
+    Vec3 pos = transform().position();
+    float rad = -transform().rotation() * kDegToRad;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    // Screen = viewport centre + ppu * rotate(-angle) * (world - camera).
+    Affine2 m;
+    m.a = ppu * cs;
+    m.b = ppu * sn;
+    m.c = -ppu * sn;
+    m.d = ppu * cs;
+    m.tx = view.x + view.width / 2 - (m.a * pos.x + m.c * pos.y);
+    m.ty = view.y + view.height / 2 - (m.b * pos.x + m.d * pos.y);
+    m.tz = -pos.z;
+    return m;
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return WorldToScreenMatrix().Apply(world);
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return WorldToScreenMatrix().Inverse().Apply(screen);
+}
+
+Rect Camera::WorldView() const {
+    Rect view = pixelRect();
+    Affine2 inv = WorldToScreenMatrix().Inverse();
+    Vec2 corners[4] = {
+        inv.Apply({view.x, view.y, 0}).xy(), inv.Apply({view.xMax(), view.y, 0}).xy(),
+        inv.Apply({view.xMax(), view.yMax(), 0}).xy(), inv.Apply({view.x, view.yMax(), 0}).xy()};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (auto& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace engine::render

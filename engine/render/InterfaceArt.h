@@ -1,0 +1,13 @@
+#pragma once
+// Pictures of the interface: the joystick, panels, buttons, bars, check boxes, slider parts
+// and icons. Plain white pieces take their colour from the image that shows them.
+namespace engine::render {
+
+class SpriteCatalogue;
+
+class InterfaceArt {
+public:
+    static void AddTo(SpriteCatalogue& catalogue);
+};
+
+}  // namespace engine::render

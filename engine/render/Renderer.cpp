@@ -1,0 +1,229 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenOverlay.h"
+
+namespace engine::render {
+
+namespace {
+
+struct WorldItem {
+    Drawable* drawable;
+    SortKey key;
+    size_t sequence;
+};
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
+}
+
+}  // namespace
+
+Renderer::Renderer(std::unique_ptr<Window> window, const std::filesystem::path& assetsRoot)
+    : _window(std::move(window)),
+      _text(std::make_unique<TextRenderer>(assetsRoot)),
+      _graphics(std::make_unique<Graphics>(_window->sdlRenderer())),
+      _drawEveryFrame(!_window->headless()) {}
+
+Renderer::~Renderer() {
+    // Textures belong to the SDL renderer, which the window destroys last.
+    _graphics.reset();
+    _text.reset();
+    if (_target)
+        SDL_DestroyTexture(_target);
+}
+
+Renderer& Renderer::AddTo(Runtime& runtime, std::unique_ptr<Window> window,
+                          const std::filesystem::path& assetsRoot) {
+    if (!runtime.GetSystem<Screen>())
+        runtime.AddSystem<Screen>();
+    Renderer& r = runtime.AddSystem<Renderer>(std::move(window), assetsRoot);
+    r.UpdateScreen(runtime);
+    return r;
+}
+
+void Renderer::UpdateScreen(Runtime& runtime) {
+    auto* screen = runtime.GetSystem<Screen>();
+    if (!screen)
+        return;
+    int w = 0, h = 0;
+    _window->PixelSize(w, h);
+    if (w > 0 && h > 0)
+        screen->SetSize(w, h);
+    screen->SetDpi(_window->dpi());
+}
+
+void Renderer::OnFrameBegin(Runtime& runtime) {
+    UpdateScreen(runtime);
+}
+
+void Renderer::ScheduleScreenshot(std::filesystem::path file, long long frame) {
+    _screenshots.push_back({std::move(file), frame});
+}
+
+bool Renderer::EnsureTarget(int width, int height) {
+    if (_target && width == _targetWidth && height == _targetHeight)
+        return true;
+    if (_target)
+        SDL_DestroyTexture(_target);
+    _target = SDL_CreateTexture(_window->sdlRenderer(), SDL_PIXELFORMAT_RGBA32,
+                                SDL_TEXTUREACCESS_TARGET, width, height);
+    _targetWidth = width;
+    _targetHeight = height;
+    if (!_target) {
+        log::Error("Cannot create the frame target: {0}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Renderer::OnDraw(Runtime& runtime) {
+    long long frame = runtime.time().frameCount;
+    bool due = std::any_of(_screenshots.begin(), _screenshots.end(),
+                           [&](auto& s) { return s.frame == frame; });
+    if (_drawEveryFrame || due)
+        DrawFrame(runtime);
+    for (auto it = _screenshots.begin(); it != _screenshots.end();) {
+        if (it->frame == frame) {
+            SaveScreenshot(it->file);
+            it = _screenshots.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Renderer::DrawFrame(Runtime& runtime) {
+    UpdateScreen(runtime);
+    SDL_Renderer* sdl = _window->sdlRenderer();
+    int w = 0, h = 0;
+    _window->PixelSize(w, h);
+    if (w <= 0 || h <= 0 || !EnsureTarget(w, h))
+        return;
+    SDL_SetRenderTarget(sdl, _target);
+    Graphics& g = *_graphics;
+    g.BeginFrame(w, h);
+    g.Clear(Color::Black());
+
+    // Everything drawable this frame, found among the live components.
+    std::vector<Camera*> cameras;
+    std::vector<WorldItem> world;
+    std::vector<ScreenOverlay*> overlays;
+    size_t sequence = 0;
+    for (Component* c : runtime.liveComponents()) {
+        if (!c || !c->IsActiveAndEnabled())
+            continue;
+        if (auto* cam = dynamic_cast<Camera*>(c)) {
+            cameras.push_back(cam);
+            continue;
+        }
+        if (auto* d = dynamic_cast<Drawable*>(c); d && d->DrawsInWorld()) {
+            world.push_back({d,
+                             {_layers.IndexOf(d->sortingLayerName()), d->sortingOrderValue(),
+                              d->sortingHeight()},
+                             sequence++});
+        }
+        if (auto* o = dynamic_cast<ScreenOverlay*>(c); o && o->DrawsOnScreen())
+            overlays.push_back(o);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.key.layer != b.key.layer)
+            return a.key.layer < b.key.layer;
+        if (a.key.order != b.key.order)
+            return a.key.order < b.key.order;
+        if (a.key.height != b.key.height)
+            return a.key.height > b.key.height;
+        return a.sequence < b.sequence;
+    });
+
+    for (Camera* cam : cameras) {
+        Rect viewport = cam->pixelRect();
+        g.SetClip(viewport);
+        if (cam->clearFlags == CameraClearFlags::SolidColor)
+            g.Clear(cam->backgroundColor);
+        DrawContext ctx{g, *_text, *cam, cam->WorldToScreenMatrix(), cam->pixelsPerUnit()};
+        Rect view = cam->WorldView();
+        for (auto& item : world) {
+            Rect bounds;
+            if (item.drawable->WorldBounds(bounds) && !Overlaps(bounds, view))
+                continue;
+            item.drawable->Draw(ctx);
+        }
+    }
+    g.SetClip(std::nullopt);
+
+    std::stable_sort(overlays.begin(), overlays.end(), [](ScreenOverlay* a, ScreenOverlay* b) {
+        return a->overlayOrder() < b->overlayOrder();
+    });
+    OverlayContext octx{g, *_text, w, h};
+    for (ScreenOverlay* o : overlays) {
+        o->DrawOverlay(octx);
+        g.SetClip(std::nullopt);
+    }
+
+    g.EndFrame();
+    _text->EndFrame();
+    SDL_SetRenderTarget(sdl, nullptr);
+    if (!_window->headless()) {
+        SDL_RenderCopy(sdl, _target, nullptr, nullptr);
+        SDL_RenderPresent(sdl);
+    }
+    _lastDrawnFrame = std::max(1LL, runtime.time().frameCount);
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+    if (!_target) {
+        log::Error("No frame has been drawn yet; screenshot {0} not written", file.string());
+        return false;
+    }
+    SDL_Renderer* sdl = _window->sdlRenderer();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, _targetWidth, _targetHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log::Error("Cannot write screenshot {0}: {1}", file.string(), SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderTarget(sdl, _target);
+    int read =
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
+    SDL_SetRenderTarget(sdl, nullptr);
+    bool ok = read == 0;
+    if (ok) {
+        // PNGs keep alpha; a screenshot is opaque.
+        auto* px = static_cast<Uint8*>(surface->pixels);
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x) px[y * surface->pitch + x * 4 + 3] = 255;
+        std::error_code ec;
+        if (file.has_parent_path())
+            std::filesystem::create_directories(file.parent_path(), ec);
+        ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    }
+    if (!ok)
+        log::Error("Cannot write screenshot {0}: {1}", file.string(), SDL_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+Color Renderer::ReadPixel(int x, int y) {
+    if (!_target || x < 0 || y < 0 || x >= _targetWidth || y >= _targetHeight)
+        return Color::Clear();
+    SDL_Renderer* sdl = _window->sdlRenderer();
+    Uint8 px[4] = {0, 0, 0, 0};
+    SDL_Rect r{x, y, 1, 1};
+    SDL_SetRenderTarget(sdl, _target);
+    SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_RGBA32, px, 4);
+    SDL_SetRenderTarget(sdl, nullptr);
+    return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
+}
+
+}  // namespace engine::render

@@ -1,0 +1,30 @@
+#include "engine/render/SortingLayers.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine::render {
+
+SortingLayers::SortingLayers() {
+    Set({"Background", "Ground", "Default", "Characters", "Effects", "Foreground"});
+}
+
+void SortingLayers::Set(std::vector<std::string> names) {
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
+    _names = std::move(names);
+    _index.clear();
+    for (size_t i = 0; i < _names.size(); ++i) _index.emplace(_names[i], static_cast<int>(i));
+}
+
+int SortingLayers::IndexOf(std::string_view name) const {
+    std::string key(name);
+    if (auto it = _index.find(key); it != _index.end())
+        return it->second;
+    if (_reported.insert(key).second)
+        log::Warning("Unknown sorting layer '{0}', drawn as Default", key);
+    return _index.at("Default");
+}
+
+}  // namespace engine::render

@@ -1,0 +1,102 @@
+#pragma once
+// Routes the primary pointer (mouse or first finger) to the UI. On a press it finds the
+// topmost element under the pointer across all root canvases (screen-space canvases over
+// world-space ones, higher sorting orders first, later siblings over earlier ones) and sends
+// pointer-down to the first handler up from it; the release goes to the same object, and a
+// click follows only when the release lands on the object that took the press. Moving past
+// the drag threshold while pressed begins a drag: begin-drag, drag on every move, end-drag
+// on release. A drag by another object than the pressed one cancels the click.
+//
+// Positions are window pixels (origin top-left). The app hands it SDL mouse and touch events
+// (and the input script's) with QueueSdlEvent or Queue as it polls them; they are dispatched
+// at the start of the next frame, so what a handler destroys or unloads waits for the end of
+// that frame like everything else. PointerDown, PointerMove and PointerUp dispatch at once:
+// for callers inside a frame, and for tests.
+#include <memory>
+#include <vector>
+
+union SDL_Event;
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace engine::ui {
+
+class Canvas;
+
+class EventSystem : public FrameSystem {
+public:
+    explicit EventSystem(Runtime& runtime);
+
+    /// The runtime's event system, or null.
+    static EventSystem* Of(const Runtime& runtime) { return runtime.GetSystem<EventSystem>(); }
+
+    /// Pixels the pointer must move while pressed before a drag begins.
+    float dragThreshold = 10;
+
+    enum class PointerPhase { Down, Move, Up, Cancel };
+    /// Takes an SDL event for the primary pointer: left mouse button and motion (not the
+    /// mouse events SDL makes up from touches), the first finger of a touch, and focus loss
+    /// (which cancels a press). Returns whether it was one of those.
+    bool QueueSdlEvent(const SDL_Event& event);
+    /// Queues a pointer event for the start of the next frame.
+    void Queue(PointerPhase phase, float x, float y);
+    size_t queuedEvents() const { return _queue.size(); }
+
+    void PointerDown(float x, float y);
+    void PointerMove(float x, float y);
+    void PointerUp(float x, float y);
+    /// Ends a press without a click (the window lost focus, the touch was cancelled).
+    void CancelPointer();
+
+    /// Whether the pointer's last position is over an element that takes pointer input.
+    bool IsPointerOverUI() const;
+    /// The same for a position in window pixels.
+    bool IsPointerOverUI(Vec2 window) const;
+    /// The topmost element under a screen point, and the camera of its canvas.
+    GameObject* Raycast(Vec2 screen, const render::Camera** camera = nullptr) const;
+
+    bool isPointerDown() const { return _down; }
+    /// The pointer's last position in screen coordinates (origin lower-left).
+    Vec2 pointerPosition() const { return _data.position; }
+    bool hasPointer() const { return _hasPointer; }
+    GameObject* pressedObject() const { return _press.get(); }
+    GameObject* draggedObject() const { return _drag.get(); }
+    bool isDragging() const { return _data.dragging; }
+
+    /// Dispatches what was queued since the last frame.
+    void OnFrameBegin(Runtime& runtime) override;
+    void OnObjectDeactivated(GameObject& object) override;
+
+private:
+    /// A scene object that may go away while it is remembered.
+    struct Tracked {
+        std::shared_ptr<const ObjectLife> life;
+        void Set(GameObject* o) { life = o ? o->Life() : nullptr; }
+        GameObject* get() const { return life && life->object ? life->object : nullptr; }
+    };
+
+    std::vector<Canvas*> CanvasesTopFirst() const;
+    Vec2 ToScreen(float x, float y) const;
+    void MoveTo(Vec2 screen);
+    void UpdateHover(GameObject* hit);
+    void ResetPress();
+
+    Runtime& _runtime;
+    PointerEventData _data;
+    Tracked _press;
+    Tracked _rawPress;
+    Tracked _drag;
+    std::vector<Tracked> _hovered;
+    struct Queued {
+        PointerPhase phase;
+        float x, y;
+    };
+    std::vector<Queued> _queue;
+    long long _finger = -1;  // the touch that is the primary pointer, -1 when none
+    bool _down = false;
+    bool _hasPointer = false;
+};
+
+}  // namespace engine::ui
