@@ -1,0 +1,194 @@
+#include "engine/anim/AnimationState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine::anim {
+
+namespace {
+
+using PartPose = Skeleton::PartPose;
+
+PartPose Mix(const PartPose& a, const PartPose& b, float t) {
+    PartPose r;
+    r.position = Vec2::Lerp(a.position, b.position, t);
+    r.rotation = Lerp(a.rotation, b.rotation, t);
+    r.scale = Vec2::Lerp(a.scale, b.scale, t);
+    r.color = Color::Lerp(a.color, b.color, t);
+    // A sprite cannot be half shown: it switches halfway.
+    const PartPose& s = t < 0.5f ? a : b;
+    r.sprite = s.sprite;
+    r.hasSprite = s.hasSprite;
+    return r;
+}
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Puts the keys of `animation` at `time` into `out`, over `base`.
+void Keys(const Animation& animation, float time, MixBlend blend, const std::vector<PartPose>& base,
+          std::vector<PartPose>& out) {
+    bool add = blend == MixBlend::Add;
+    for (const PartTimeline& t : animation.parts) {
+        if (t.partIndex < 0 || static_cast<size_t>(t.partIndex) >= out.size())
+            continue;
+        PartPose& p = out[static_cast<size_t>(t.partIndex)];
+        const PartPose& b = base[static_cast<size_t>(t.partIndex)];
+        if (!t.position.empty()) {
+            Vec2 v = keys::Sample(t.position, time);
+            p.position = add ? b.position + v : v;
+        }
+        if (!t.rotation.empty()) {
+            float v = keys::Sample(t.rotation, time);
+            p.rotation = add ? b.rotation + v : v;
+        }
+        if (!t.scale.empty()) {
+            Vec2 v = keys::Sample(t.scale, time);
+            p.scale = add ? Vec2{b.scale.x * v.x, b.scale.y * v.y} : v;
+        }
+        if (!t.color.empty()) {
+            Color v = keys::Sample(t.color, time);
+            p.color = add ? Multiply(b.color, v) : v;
+        }
+        if (!t.sprite.empty()) {
+            p.sprite = keys::Sample(t.sprite, time);
+            p.hasSprite = true;
+        }
+    }
+}
+
+}  // namespace
+
+bool AnimationState::ValidTrack(int track) const {
+    if (track >= 0 && track < kMaxTracks)
+        return true;
+    log::Error("Animation track {0} is out of range", track);
+    return false;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::Place(int track, const Animation& animation, bool loop,
+                                                  float mixDuration) {
+    auto entry = std::make_shared<TrackEntry>(animation, track, loop);
+    if (static_cast<size_t>(track) >= _tracks.size())
+        _tracks.resize(static_cast<size_t>(track) + 1);
+    auto& slot = _tracks[static_cast<size_t>(track)];
+    entry->mixDuration = std::max(mixDuration, 0.0f);
+    if (slot && entry->mixDuration > 0)
+        entry->_mixingFrom = slot;
+    slot = entry;
+    return entry;
+}
+
+TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+    if (!ValidTrack(track))
+        return nullptr;
+    const Animation* a = _data ? _data->Find(name) : nullptr;
+    if (!a) {
+        log::Error("Animation '{0}' not found in '{1}'", name,
+                   _data ? _data->assetPath() : std::string("no skeleton data"));
+        return nullptr;
+    }
+    return Place(track, *a, loop, _data->defaultMix).get();
+}
+
+TrackEntry* AnimationState::SetEmptyAnimation(int track, float mixDuration) {
+    if (!ValidTrack(track))
+        return nullptr;
+    return Place(track, Animation::Empty(), false, mixDuration).get();
+}
+
+void AnimationState::ClearTrack(int track) {
+    if (track >= 0 && static_cast<size_t>(track) < _tracks.size())
+        _tracks[static_cast<size_t>(track)].reset();
+}
+
+void AnimationState::ClearTracks() {
+    _tracks.clear();
+}
+
+TrackEntry* AnimationState::GetCurrent(int track) const {
+    if (track < 0 || static_cast<size_t>(track) >= _tracks.size())
+        return nullptr;
+    return _tracks[static_cast<size_t>(track)].get();
+}
+
+void AnimationState::Update(float deltaTime) {
+    float dt = deltaTime * timeScale;
+    if (dt < 0)
+        dt = 0;
+    _completed.clear();
+    for (auto& slot : _tracks) {
+        if (!slot)
+            continue;
+        TrackEntry& e = *slot;
+        float d = e._animation->duration;
+        float step = dt * e.timeScale;
+        float before = e._trackTime;
+        e._trackTime += step;
+        if (!e._animation->IsEmpty() && step > 0) {
+            bool done = false;
+            if (d <= 0)
+                done = before == 0;
+            else if (e.loop)
+                done = std::floor(e._trackTime / d) > std::floor(before / d);
+            else
+                done = before < d && e._trackTime >= d;
+            if (done)
+                _completed.push_back(slot);
+        }
+        // The entries being faded out keep playing until the fade is over.
+        for (TrackEntry* to = &e; to->_mixingFrom; to = to->_mixingFrom.get()) {
+            TrackEntry& from = *to->_mixingFrom;
+            to->_mixTime += step;
+            from._trackTime += dt * from.timeScale;
+            if (to->_mixTime >= to->mixDuration) {
+                to->_mixingFrom.reset();
+                break;
+            }
+        }
+    }
+    // Raised after every track has moved: handlers may clear or replace tracks. The list
+    // holds the entries, so they outlive a clear.
+    auto completed = std::move(_completed);
+    _completed.clear();
+    for (auto& e : completed) Complete.Invoke(*e);
+}
+
+void AnimationState::Pose(const TrackEntry& entry, const std::vector<PartPose>& base,
+                          std::vector<PartPose>& out, size_t depth) {
+    out = base;
+    Keys(*entry._animation, entry.AnimationTime(), entry.mixBlend, base, out);
+    if (!entry._mixingFrom || entry.mixDuration <= 0)
+        return;
+    if (_scratch.size() <= depth)
+        _scratch.resize(depth + 1);
+    std::vector<PartPose>& from = _scratch[depth];
+    Pose(*entry._mixingFrom, base, from, depth + 1);
+    float t = std::clamp(entry._mixTime / entry.mixDuration, 0.0f, 1.0f);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = Mix(from[i], out[i], t);
+}
+
+void AnimationState::Apply(Skeleton& skeleton) {
+    skeleton.ResetPose();
+    std::vector<PartPose>& pose = skeleton.pose();
+    if (_scratch.size() < 2)
+        _scratch.resize(2);
+    std::vector<PartPose>& base = _scratch[0];
+    std::vector<PartPose>& track = _scratch[1];
+    for (auto& slot : _tracks) {
+        if (!slot)
+            continue;
+        // Each track poses over what the tracks below made, weighted by its alpha.
+        base = pose;
+        Pose(*slot, base, track, 2);
+        float alpha = std::clamp(slot->alpha, 0.0f, 1.0f);
+        for (size_t i = 0; i < pose.size(); ++i)
+            pose[i] = alpha >= 1 ? track[i] : Mix(base[i], track[i], alpha);
+    }
+    skeleton.ApplyPose();
+}
+
+}  // namespace engine::anim

@@ -1,0 +1,63 @@
+#pragma once
+// A rig bound to the parts of one animated object: the child objects its SkeletonData
+// names, with the pose they had when bound (the setup pose). Animations build a pose as
+// offsets from that setup pose; ApplyPose writes it onto the parts, touching only the
+// values some animation of the data keys, so everything else stays free for other code.
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine::anim {
+
+class SkeletonData;
+
+class Skeleton {
+public:
+    /// A part's pose relative to its setup pose.
+    struct PartPose {
+        Vec2 position{};          // added to the setup position
+        float rotation = 0;       // degrees added to the setup rotation
+        Vec2 scale{1, 1};         // multiplies the setup scale
+        Color color{1, 1, 1, 1};  // multiplies the setup colour
+        render::Sprite* sprite = nullptr;
+        bool hasSprite = false;  // false: the setup sprite
+    };
+
+    /// Finds the parts of `data` below `root` and keeps their present pose as the setup
+    /// pose. A part that is not there is reported once, as an error, and left out.
+    void Bind(GameObject& root, const SkeletonData& data);
+    bool bound() const { return _data != nullptr; }
+    const SkeletonData* data() const { return _data; }
+
+    int partCount() const { return static_cast<int>(_parts.size()); }
+    /// The part object bound at `index`, or null when missing or gone.
+    GameObject* part(int index) const;
+
+    /// The pose being built; ResetPose sets every part to its setup pose.
+    std::vector<PartPose>& pose() { return _pose; }
+    void ResetPose();
+    /// Writes the pose onto the parts.
+    void ApplyPose();
+
+private:
+    struct Part {
+        std::shared_ptr<const ObjectLife> life;
+        render::SpriteRenderer* renderer = nullptr;
+        Vec3 position{};
+        Vec3 euler{};
+        Vec3 scale{1, 1, 1};
+        Color color{1, 1, 1, 1};
+        render::Sprite* sprite = nullptr;
+        unsigned channels = 0;
+    };
+
+    const SkeletonData* _data = nullptr;
+    std::vector<Part> _parts;
+    std::vector<PartPose> _pose;
+};
+
+}  // namespace engine::anim

@@ -1,0 +1,46 @@
+#pragma once
+// The animated art of an actor: a rig of child objects posed by named animations on tracks.
+// It binds the rig when created, and after every frame's updates moves its tracks on by the
+// frame's game time (times its own time scale) and poses the rig.
+//
+// Content fields: "skeletonData" (asset path of a SkeletonData), "animationName" and
+// "loop" (what track 0 plays from the start, if anything), "timeScale", "unscaledTime".
+#include <string>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/Component.h"
+
+namespace engine::anim {
+
+class SkeletonAnimation : public Component {
+public:
+    SkeletonData* skeletonData = nullptr;
+    std::string animationName;
+    bool loop = true;
+    float timeScale = 1;
+    /// Runs on real time, unaffected by the game's time scale.
+    bool unscaledTime = false;
+
+    void Fields(content::FieldVisitor& v);
+
+    /// The tracks: what plays, how fast, and the completion event.
+    AnimationState& state() { return _state; }
+    /// The bound rig.
+    Skeleton& skeleton() { return _skeleton; }
+
+    /// Binds the rig again from the parts' present pose (after the rig was rebuilt).
+    void Rebind();
+
+protected:
+    void OnCreate() override;
+    void OnLateFrame() override;
+
+private:
+    AnimationState _state;
+    Skeleton _skeleton;
+};
+
+}  // namespace engine::anim
