@@ -1,9 +1,13 @@
 #include "GameContent.h"
 
+#include "Core/Input/InputRegistration.h"
+#include "Core/Managers/ShellRegistration.h"
 #include "Core/StateMachine/StateMachineUpdater.h"
+#include "VornFramework/Installers/AppShellRegistration.h"
 
-void RegisterGameContent(engine::content::ComponentRegistry& registry,
-                         engine::content::AssetDatabase& assets) {
-    (void)assets;
+void RegisterGameContent(engine::content::ComponentRegistry& registry, engine::content::AssetDatabase& assets) {
     registry.Register<Core::StateMachine::StateMachineUpdater>("StateMachineUpdater");
+    RegisterAppShell(registry, assets);
+    RegisterShellServices(registry, assets);
+    RegisterInputComponents(registry);
 }

@@ -4,6 +4,10 @@ namespace engine::di {
 
 Container::~Container() {
     Dispose();
+    // Singles go in reverse order of registration, so a late one may still use an early one.
+    for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
+        if (it->release)
+            it->release();
 }
 
 void Container::Build() {
@@ -34,12 +38,10 @@ void Container::Dispose() {
         return;
     }
     _disposed = true;
+    // The singles stay alive until the container goes: the scope's objects may still use
+    // them while they are torn down after the dispose hooks.
     auto hooks = _disposables;
     for (auto& h : hooks) h();
-    // Singles go in reverse order of registration, so a late one may still use an early one.
-    for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
-        if (it->release)
-            it->release();
 }
 
 }  // namespace engine::di

@@ -235,7 +235,8 @@ public:
     /// Runs the initialise hooks once (building first if that has not happened). Loaders
     /// call it after the scope's components have run their creation hooks.
     void Initialize();
-    /// Runs the dispose hooks once, in registration order, and drops the singles.
+    /// Runs the dispose hooks once, in registration order. The singles live on until the
+    /// container is destroyed.
     void Dispose();
     bool built() const { return _built; }
 

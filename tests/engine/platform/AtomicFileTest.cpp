@@ -38,6 +38,8 @@ protected:
         std::string name = std::string("siege-atomic-") +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
                            std::to_string(getpid());
+        // Parameterised test names hold a slash; the folder must stay one level deep.
+        std::replace(name.begin(), name.end(), '/', '_');
         _folder = fs::temp_directory_path() / name;
         fs::remove_all(_folder);
         fs::create_directories(_folder);

@@ -1,0 +1,257 @@
+#include "Core/Localization/Translation.h"
+
+#include <cctype>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <regex>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Core/Localization/Definitions/TranslationDefinition.h"
+#include "engine/content/AssetDatabase.h"
+#include "engine/core/Log.h"
+
+namespace Core::Localization {
+
+using Definitions::TranslationDefinition;
+
+namespace {
+
+using Table = std::unordered_map<std::string, std::string>;
+using Groups = std::vector<std::pair<std::string, std::vector<TranslationDefinition>>>;
+
+Table& CurrentTable() {
+    static Table table;
+    return table;
+}
+
+// Lower case of one code point as the invariant culture has it, for the Latin letters the
+// game's languages use (ASCII, Latin-1 and Latin Extended-A, where Polish lives).
+char32_t LowerCodePoint(char32_t c) {
+    if (c >= 'A' && c <= 'Z')
+        return c + 32;
+    if ((c >= 0xC0 && c <= 0xDE) && c != 0xD7)
+        return c + 32;
+    if (c >= 0x100 && c <= 0x17F) {
+        if (c == 0x130)
+            return 'i';
+        if (c == 0x178)
+            return 0xFF;
+        bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+        bool evenUpper = (c <= 0x137 && c != 0x131) || (c >= 0x14A && c <= 0x177);
+        if (oddUpper && (c & 1))
+            return c + 1;
+        if (evenUpper && !oddUpper && !(c & 1))
+            return c + 1;
+    }
+    return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string ToLowerInvariant(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        auto b = static_cast<unsigned char>(text[i]);
+        // Two-byte sequences cover every letter changed here; anything else is copied as is.
+        if ((b & 0xE0) == 0xC0 && i + 1 < text.size() &&
+            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+            char32_t c = (static_cast<char32_t>(b & 0x1F) << 6) |
+                         (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+            AppendUtf8(out, LowerCodePoint(c));
+            i += 2;
+        } else {
+            out += b < 0x80 ? static_cast<char>(LowerCodePoint(b)) : static_cast<char>(b);
+            ++i;
+        }
+    }
+    return out;
+}
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+    if (what.empty())
+        return;
+    std::string out;
+    size_t from = 0;
+    for (size_t at; (at = text.find(what, from)) != std::string::npos; from = at + what.size()) {
+        out.append(text, from, at - from);
+        out += with;
+    }
+    out.append(text, from, std::string::npos);
+    text = std::move(out);
+}
+
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string ReadMember(const nlohmann::ordered_json& entry, const char* name,
+                       const std::string& where) {
+    auto it = entry.find(name);
+    if (it == entry.end() || it->is_null())
+        return {};
+    if (!it->is_string())
+        throw AssetError(where + ": \"" + name + "\" is not a string");
+    return it->get<std::string>();
+}
+
+// The asset as a list of groups in file order; throws AssetError when its shape is wrong.
+std::optional<Groups> ParseGroups(std::string_view text) {
+    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) {
+        // An empty asset reads as nothing at all; anything else that does not parse is broken.
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+            return std::nullopt;
+        throw AssetError("not valid JSON");
+    }
+    if (parsed.is_null())
+        return std::nullopt;
+    if (!parsed.is_object())
+        throw AssetError("expected an object of groups");
+    Groups groups;
+    for (auto g = parsed.begin(); g != parsed.end(); ++g) {
+        if (!g->is_array())
+            throw AssetError("group \"" + g.key() + "\" is not a list of entries");
+        std::vector<TranslationDefinition> entries;
+        for (size_t i = 0; i < g->size(); ++i) {
+            const auto& e = (*g)[i];
+            std::string where = g.key() + "[" + std::to_string(i) + "]";
+            if (!e.is_object())
+                throw AssetError(where + " is not an object");
+            TranslationDefinition def;
+            if (auto ids = e.find("Ids"); ids != e.end() && !ids->is_null())
+                def.Ids = ReadMember(e, "Ids", where);
+            def.En = ReadMember(e, "En", where);
+            def.Pl = ReadMember(e, "Pl", where);
+            entries.push_back(std::move(def));
+        }
+        groups.emplace_back(g.key(), std::move(entries));
+    }
+    return groups;
+}
+
+using WordList = std::map<std::string, const TranslationDefinition*, std::less<>>;
+
+std::string FinishedText(const TranslationDefinition& entry, Language language,
+                         const WordList* words) {
+    std::string text = entry.GetText(language);
+    if (text.empty())
+        return Translation::MissingWordTranslation;
+    if (!words || words->empty())
+        return text;
+    static const std::regex placeholder(Translation::PlaceholderPatter);
+    std::vector<std::pair<std::string, std::string>> matches;  // whole match, name
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
+         it != std::sregex_iterator(); ++it)
+        matches.emplace_back((*it)[0].str(), (*it)[1].str());
+    // Every match of the original text is replaced in turn in the text as it stands.
+    for (const auto& [whole, name] : matches) {
+        auto word = words->find(name);
+        std::string replacement = word == words->end() ? Translation::MissingWordTranslation
+                                                       : word->second->GetText(language);
+        ReplaceAll(text, whole, replacement);
+    }
+    return text;
+}
+
+Table BuildTable(const Groups& groups, Language language) {
+    const std::vector<TranslationDefinition>* dictionary = nullptr;
+    for (const auto& [name, entries] : groups)
+        if (name == Translation::WordDictionaryName)
+            dictionary = &entries;
+
+    std::optional<WordList> words;
+    if (dictionary) {
+        words.emplace();
+        for (const TranslationDefinition& e : *dictionary) {
+            if (!e.Ids)
+                throw AssetError(std::string(Translation::WordDictionaryName) +
+                                 " has an entry without \"Ids\"");
+            if (!words->emplace(*e.Ids, &e).second)
+                throw AssetError(std::string(Translation::WordDictionaryName) +
+                                 " lists the word \"" + *e.Ids + "\" twice");
+        }
+    }
+
+    Table table;
+    for (const auto& [name, entries] : groups) {
+        for (const TranslationDefinition& e : entries) {
+            if (!e.Ids)
+                throw AssetError("group \"" + name + "\" has an entry without \"Ids\"");
+            std::string key = ToLowerInvariant(*e.Ids);
+            if (table.count(key))
+                throw AssetError("the key \"" + key + "\" is given twice");
+            table.emplace(std::move(key), FinishedText(e, language, words ? &*words : nullptr));
+        }
+    }
+    return table;
+}
+
+}  // namespace
+
+bool Translation::LoadFromText(std::string_view text, Language language) {
+    try {
+        std::optional<Groups> groups = ParseGroups(text);
+        if (!groups) {
+            engine::log::Error("Unable to deserialize the translation asset");
+            return false;
+        }
+        CurrentTable() = BuildTable(*groups, language);
+        return true;
+    } catch (const std::exception& e) {
+        // A broken asset keeps the texts that were there; the game goes on with them (or
+        // with bracketed keys) instead of stalling its start-up.
+        engine::log::Error("Unable to deserialize the translation asset: {0}", e.what());
+        return false;
+    }
+}
+
+engine::async::Task<> Translation::Load(const engine::content::AssetDatabase& assets,
+                                        Language language) {
+    std::optional<std::string> text;
+    try {
+        text = assets.ReadText(TranslationAssetPath, ".json");
+    } catch (const std::exception&) {
+        text.reset();
+    }
+    if (!text) {
+        engine::log::Error("Unable to load translation file as TextAsset");
+        co_return;
+    }
+    LoadFromText(*text, language);
+}
+
+std::string Translation::Translate(std::string_view key) {
+    if (key.empty())
+        return UnknownTranslation;
+    std::string lowered = ToLowerInvariant(key);
+    const Table& table = CurrentTable();
+    auto it = table.find(lowered);
+    if (it == table.end())
+        return "[" + lowered + "]";
+    return it->second;
+}
+
+void Translation::Clear() {
+    CurrentTable().clear();
+}
+
+}  // namespace Core::Localization

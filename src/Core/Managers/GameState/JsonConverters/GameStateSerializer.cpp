@@ -1,0 +1,126 @@
+#include "Core/Managers/GameState/JsonConverters/GameStateSerializer.h"
+
+#include <cstdint>
+#include <exception>
+
+#include "engine/core/Log.h"
+
+namespace Core::Managers::GameState::JsonConverters {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::uint32_t Unit(std::string_view bytes, size_t pos, size_t width, bool bigEndian) {
+    std::uint32_t value = 0;
+    for (size_t i = 0; i < width; ++i) {
+        auto byte = static_cast<std::uint8_t>(bytes[pos + (bigEndian ? i : width - 1 - i)]);
+        value = (value << 8) | byte;
+    }
+    return value;
+}
+
+std::string FromUtf16(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    size_t pos = 0;
+    while (pos + 2 <= bytes.size()) {
+        std::uint32_t unit = Unit(bytes, pos, 2, bigEndian);
+        pos += 2;
+        if (unit >= 0xD800 && unit <= 0xDBFF && pos + 2 <= bytes.size()) {
+            std::uint32_t low = Unit(bytes, pos, 2, bigEndian);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                pos += 2;
+                AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                continue;
+            }
+        }
+        AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
+    }
+    if (pos != bytes.size())
+        AppendUtf8(out, kReplacement);
+    return out;
+}
+
+std::string FromUtf32(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    size_t pos = 0;
+    for (; pos + 4 <= bytes.size(); pos += 4) {
+        std::uint32_t c = Unit(bytes, pos, 4, bigEndian);
+        bool valid = c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+        AppendUtf8(out, valid ? c : kReplacement);
+    }
+    if (pos != bytes.size())
+        AppendUtf8(out, kReplacement);
+    return out;
+}
+
+bool StartsWith(std::string_view bytes, std::string_view mark) {
+    return bytes.substr(0, mark.size()) == mark;
+}
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string GameStateSerializer::DecodeText(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    // The four-byte marks first: the little-endian UTF-32 mark begins like the UTF-16 one.
+    if (StartsWith(bytes, "\xFF\xFE\x00\x00"sv))
+        return FromUtf32(bytes.substr(4), false);
+    if (StartsWith(bytes, "\x00\x00\xFE\xFF"sv))
+        return FromUtf32(bytes.substr(4), true);
+    if (StartsWith(bytes, "\xEF\xBB\xBF"sv))
+        return std::string(bytes.substr(3));
+    if (StartsWith(bytes, "\xFF\xFE"sv))
+        return FromUtf16(bytes.substr(2), false);
+    if (StartsWith(bytes, "\xFE\xFF"sv))
+        return FromUtf16(bytes.substr(2), true);
+    return std::string(bytes);
+}
+
+std::optional<GameStateData> GameStateSerializer::Deserialize(
+    std::string_view bytes, const GameStateDataConverter& converter) {
+    std::string text = DecodeText(bytes);
+    if (IsBlank(text))
+        return std::nullopt;
+    try {
+        return converter.ReadJson(SaveJson::parse(text));
+    } catch (const std::exception& e) {
+        // Every reader error counts as handled: the caller sees no data and carries on.
+        engine::log::Error(e.what());
+    }
+    return std::nullopt;
+}
+
+std::string GameStateSerializer::Serialize(const GameStateData& data) {
+    SaveJson json = SaveJson::object();
+    for (const auto& [key, record] : data) {
+        if (record.HasValue())
+            json[key] = record.ToJson();
+    }
+    // Strings come from the file or the build; a broken one is mended rather than failing a save.
+    return json.dump(-1, ' ', false, SaveJson::error_handler_t::replace);
+}
+
+}  // namespace Core::Managers::GameState::JsonConverters

@@ -1,0 +1,15 @@
+#include "VornFramework/Controllers/LoadingOverlayController.h"
+
+#include "engine/core/GameObject.h"
+
+namespace VornFramework::Controllers {
+
+void LoadingOverlayController::Show() {
+    gameObject().SetActive(true);
+}
+
+void LoadingOverlayController::Hide() {
+    gameObject().SetActive(false);
+}
+
+}  // namespace VornFramework::Controllers

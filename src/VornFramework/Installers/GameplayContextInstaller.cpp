@@ -1,0 +1,40 @@
+#include "VornFramework/Installers/GameplayContextInstaller.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Core/Managers/Pooling/BulletPoolManager.h"
+#include "Core/Managers/Pooling/CarPoolManager.h"
+#include "Core/Managers/Pooling/EnemiesPoolManager.h"
+#include "Core/Managers/Pooling/ResourcesPoolManager.h"
+#include "engine/di/Container.h"
+
+namespace VornFramework::Installers {
+
+namespace {
+template <class T>
+void BindRequired(engine::di::Container& container, T* instance, const char* field) {
+    if (!instance)
+        throw std::runtime_error(std::string("GameplayContextInstaller: '") + field +
+                                 "' is not set");
+    container.BindInstance(*instance);
+}
+}  // namespace
+
+void GameplayContextInstaller::Fields(engine::content::FieldVisitor& v) {
+    v.Field("resourcesPoolManager", resourcesPoolManager);
+    v.Field("enemiesPoolManager", enemiesPoolManager);
+    v.Field("carPoolManager", carPoolManager);
+    v.Field("bulletPoolManager", bulletPoolManager);
+}
+
+void GameplayContextInstaller::InstallBindings(engine::di::Container& container) {
+    // In the order the gameplay services are registered; the session's other services and its
+    // per-request state managers join this list as they are written.
+    BindRequired(container, resourcesPoolManager, "resourcesPoolManager");
+    BindRequired(container, enemiesPoolManager, "enemiesPoolManager");
+    BindRequired(container, carPoolManager, "carPoolManager");
+    BindRequired(container, bulletPoolManager, "bulletPoolManager");
+}
+
+}  // namespace VornFramework::Installers

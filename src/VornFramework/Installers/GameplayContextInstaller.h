@@ -1,0 +1,32 @@
+#pragma once
+// Fills the gameplay scene's scope, a child of the project scope that ends with the scene.
+#include "engine/content/FieldVisitor.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Component.h"
+
+namespace Core::Managers::Pooling {
+class ResourcesPoolManager;
+class EnemiesPoolManager;
+class CarPoolManager;
+class BulletPoolManager;
+}  // namespace Core::Managers::Pooling
+
+namespace VornFramework::Installers {
+
+/// Placed on the gameplay scene; the loader calls it when it builds that scene's scope.
+class GameplayContextInstaller : public engine::Component, public engine::content::IInstaller {
+public:
+    /// Editor: the scene's pools, each registered as an instance.
+    Core::Managers::Pooling::ResourcesPoolManager* resourcesPoolManager = nullptr;
+    Core::Managers::Pooling::EnemiesPoolManager* enemiesPoolManager = nullptr;
+    Core::Managers::Pooling::CarPoolManager* carPoolManager = nullptr;
+    Core::Managers::Pooling::BulletPoolManager* bulletPoolManager = nullptr;
+
+    void Fields(engine::content::FieldVisitor& v);
+
+    /// Registers the gameplay services in order. Throws std::runtime_error naming the first
+    /// editor field left empty, which fails the scene's load.
+    void InstallBindings(engine::di::Container& container) override;
+};
+
+}  // namespace VornFramework::Installers

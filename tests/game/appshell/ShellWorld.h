@@ -1,0 +1,134 @@
+#pragma once
+// The application put together as the game does it, without a window: the runtime and its
+// systems, the outermost scope, the game's assets, and a start scene given as JSON.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Input/InputRegistration.h"
+#include "Core/Managers/ApplicationLifecycleManager.h"
+#include "Core/Managers/ShellRegistration.h"
+#include "Core/StateMachine/StateMachineUpdater.h"
+#include "VornFramework/Installers/AppShellRegistration.h"
+#include "VornFramework/Managers/ApplicationManager.h"
+#include "engine/async/Scheduler.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/BuildInfo.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunSummary.h"
+#include "engine/core/Runtime.h"
+#include "engine/di/Container.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Register.h"
+#include "support/GameProcess.h"
+
+namespace shelltest {
+
+inline nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
+/// The game's own start scene.
+inline nlohmann::json ShippedStartScene() {
+    return ReadJsonFile(std::filesystem::path(engine::build::kAssetsDir) / "Scenes/Start.json");
+}
+
+struct ShellWorld : ::testing::Test {
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    std::filesystem::path dataFolder = test::FreshFolder("appshell-data");
+    const std::filesystem::path assetsRoot = engine::build::kAssetsDir;
+    engine::platform::LaunchOptions options;
+    engine::RunSummary summary;
+    engine::log::Capture capture;
+    engine::content::ComponentRegistry registry;
+    std::unique_ptr<engine::content::AssetDatabase> assets;
+    std::unique_ptr<engine::audio::AudioEngine> audio;
+    engine::input::InputSystem input;
+    engine::di::Container appScope;
+    std::unique_ptr<engine::Runtime> runtime;
+    engine::content::SceneLoader* loader = nullptr;
+    engine::Scene* start = nullptr;
+
+    ~ShellWorld() override {
+        // A release-build test turns the log off for everyone after it.
+        engine::log::SetEnabled(true);
+        runtime.reset();
+    }
+
+    /// Builds the runtime and loads `startScene` as the start scene; throws what the load
+    /// throws. `beforeStart` may change the runtime first (its build facts).
+    void Boot(const nlohmann::json& startScene,
+              const std::function<void(engine::Runtime&)>& beforeStart = {}) {
+        runtime = std::make_unique<engine::Runtime>(1);
+        if (beforeStart)
+            beforeStart(*runtime);
+        assets = std::make_unique<engine::content::AssetDatabase>(assetsRoot);
+        runtime->AddSystem<engine::async::Scheduler>(*runtime);
+        auto& prefs =
+            runtime->AddSystem<engine::platform::PreferenceStore>(dataFolder / "prefs.json");
+        loader = &runtime->AddSystem<engine::content::SceneLoader>(*runtime, registry, *assets);
+        audio = std::make_unique<engine::audio::AudioEngine>(
+            engine::audio::AudioEngine::CreateBackend(true), assetsRoot);
+        audio->LoadMixer("Audio/Mixer.json");
+
+        registry.Register<Core::StateMachine::StateMachineUpdater>("StateMachineUpdater");
+        engine::ui::RegisterUiComponents(registry);
+        RegisterInputComponents(registry);
+        RegisterShellServices(registry, *assets);
+        RegisterAppShell(registry, *assets);
+
+        appScope.BindInstance(*runtime);
+        appScope.BindInstance(registry);
+        appScope.BindInstance(*assets);
+        appScope.BindInstance(*loader);
+        appScope.BindInstance(prefs);
+        appScope.BindInstance(*audio);
+        appScope.BindInstance(summary);
+        appScope.BindInstance(options);
+        appScope.BindInstance(input);
+        appScope.Build();
+        start = &loader->LoadSceneFromJson(startScene, "Start", "Start.json", &appScope, true);
+    }
+
+    void RunFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-6; t += kFrame) runtime->Step(kFrame);
+    }
+    engine::di::Container& ProjectScope() { return *loader->ScopeOf(*start); }
+    VornFramework::Managers::ApplicationManager& App() {
+        return *start->Find("Application")
+                    ->GetComponent<VornFramework::Managers::ApplicationManager>();
+    }
+    Core::Managers::ApplicationLifecycleManager& Driver() {
+        return *start->Find("Application")
+                    ->GetComponent<Core::Managers::ApplicationLifecycleManager>();
+    }
+    std::vector<std::string> States() const { return Summary("application_states"); }
+    std::vector<std::string> ScenesLoaded() const { return Summary("scenes_loaded"); }
+    std::vector<std::string> Summary(const char* key) const {
+        std::vector<std::string> out;
+        if (summary.data().contains(key))
+            for (auto& v : summary.data()[key]) out.push_back(v.get<std::string>());
+        return out;
+    }
+    /// The index of the first log line equal to `text` at or after `from`, or -1.
+    int LineIndex(const std::string& text, int from = 0) const {
+        auto& lines = capture.Lines();
+        for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i)
+            if (lines[i].text == text)
+                return static_cast<int>(i);
+        return -1;
+    }
+};
+
+}  // namespace shelltest

@@ -1,0 +1,207 @@
+// The translation table: lookups, placeholders from the word list, broken assets, and the
+// game's own translation file.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Core/Localization/Translation.h"
+#include "engine/content/AssetDatabase.h"
+#include "engine/core/BuildInfo.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+using Core::Localization::Language;
+using Core::Localization::Translation;
+
+constexpr const char* kAsset = R"({
+  "Dictionary": [
+    {"Ids": "word", "En": "Word", "Pl": "Słowo"},
+    {"Ids": "Cap", "En": "Capital", "Pl": "Wielka"},
+    {"Ids": "empty", "En": "", "Pl": ""},
+    {"Ids": "onlyEn", "En": "English only"},
+    {"Ids": "nested", "En": "{{word}}", "Pl": "{{word}}"}
+  ],
+  "Texts": [
+    {"Ids": "Welcome:Header", "En": "Hello {{word}}", "Pl": "Cześć {{word}}"},
+    {"Ids": "twice", "En": "{{word}} and {{word}}", "Pl": "{{word}} i {{word}}"},
+    {"Ids": "unknown:word", "En": "a {{nothing}} b", "Pl": "a {{nothing}} b"},
+    {"Ids": "case:sensitive", "En": "{{cap}} vs {{Cap}}", "Pl": "{{cap}} / {{Cap}}"},
+    {"Ids": "no:polish", "En": "Only English", "Pl": ""},
+    {"Ids": "removes", "En": "x{{empty}}y", "Pl": "a{{onlyEn}}b"},
+    {"Ids": "inserted", "En": "[{{nested}}]", "Pl": "[{{nested}}]"},
+    {"Ids": "ZAŻÓŁĆ", "En": "unicode key", "Pl": "klucz"}
+  ]
+})";
+
+struct LookupCase {
+    const char* name;
+    int language;
+    const char* key;
+    const char* expected;
+};
+
+const LookupCase kLookups[] = {
+    {"PlaceholderEn", 1, "welcome:header", "Hello Word"},
+    {"PlaceholderPl", 2, "Welcome:Header", "Cześć Słowo"},
+    {"KeyIgnoresCase", 1, "WELCOME:HEADER", "Hello Word"},
+    {"SamePlaceholderTwice", 1, "twice", "Word and Word"},
+    {"UnknownWord", 1, "unknown:word", "a missing_word b"},
+    {"PlaceholderNamesKeepCase", 1, "case:sensitive", "missing_word vs Capital"},
+    {"EmptyPolishText", 2, "no:polish", "missing_word"},
+    {"EnglishOfThatEntry", 1, "no:polish", "Only English"},
+    {"EmptyWordRemovesPlaceholder", 1, "removes", "xy"},
+    {"AbsentWordRemovesPlaceholder", 2, "removes", "ab"},
+    {"InsertedWordsNotSearchedAgain", 1, "inserted", "[{{word}}]"},
+    {"WordsAreKeysToo", 1, "cap", "Capital"},
+    {"WordWithoutPolishText", 2, "onlyen", "missing_word"},
+    {"UnicodeKeyLowerCased", 1, "zażółć", "unicode key"},
+    {"UnicodeKeyWrittenInCapitals", 2, "ZAŻÓŁĆ", "klucz"},
+    {"OtherLanguageReadsEnglish", 3, "welcome:header", "Hello Word"},
+    {"AbsentKeyInBrackets", 1, "Absent:KEY", "[absent:key]"},
+    {"EmptyKey", 1, "", "unknown_text"},
+};
+
+class TranslationLookup : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(TranslationLookup, GivesTheFinishedText) {
+    const LookupCase& c = GetParam();
+    ASSERT_TRUE(Translation::LoadFromText(kAsset, static_cast<Language>(c.language)));
+    EXPECT_EQ(Translation::Translate(c.key), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Translation, TranslationLookup, ::testing::ValuesIn(kLookups),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Translation, WithoutAWordListPlaceholdersStayAsWritten) {
+    for (const char* asset :
+         {R"({"Texts": [{"Ids": "k", "En": "Hi {{word}}"}]})",
+          R"({"Dictionary": [], "Texts": [{"Ids": "k", "En": "Hi {{word}}"}]})"}) {
+        ASSERT_TRUE(Translation::LoadFromText(asset, Language::En)) << asset;
+        EXPECT_EQ(Translation::Translate("k"), "Hi {{word}}") << asset;
+    }
+}
+
+TEST(Translation, BeforeAnyLoadEveryKeyIsBracketed) {
+    Translation::Clear();
+    EXPECT_EQ(Translation::Translate("Welcome:Header"), "[welcome:header]");
+    EXPECT_EQ(Translation::Translate(""), "unknown_text");
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* text;
+    const char* line;  // the exact error, or the start of it when it ends with ": "
+};
+
+const BrokenCase kBroken[] = {
+    {"Empty", "", "Unable to deserialize the translation asset"},
+    {"Null", "null", "Unable to deserialize the translation asset"},
+    {"NotJson", "{ \"Texts\": [", "Unable to deserialize the translation asset: "},
+    {"NotAnObject", "[1, 2]", "Unable to deserialize the translation asset: "},
+    {"GroupNotAList", R"({"G": {"Ids": "a"}})", "Unable to deserialize the translation asset: "},
+    {"EntryNotAnObject", R"({"G": [1]})", "Unable to deserialize the translation asset: "},
+    {"EntryWithoutIds", R"({"G": [{"En": "no key"}]})",
+     "Unable to deserialize the translation asset: "},
+    {"TextNotAString", R"({"G": [{"Ids": "a", "En": 5}]})",
+     "Unable to deserialize the translation asset: "},
+    {"KeysEqualIgnoringCase", R"({"G": [{"Ids": "a", "En": "x"}], "H": [{"Ids": "A", "En": "y"}]})",
+     "Unable to deserialize the translation asset: "},
+    {"WordListedTwice", R"({"Dictionary": [{"Ids": "w", "En": "x"}, {"Ids": "w", "En": "y"}]})",
+     "Unable to deserialize the translation asset: "},
+    {"WordWithoutIds", R"({"Dictionary": [{"En": "x"}]})",
+     "Unable to deserialize the translation asset: "},
+};
+
+class BrokenAsset : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenAsset, IsLoggedAndKeepsTheEarlierTable) {
+    const BrokenCase& c = GetParam();
+    ASSERT_TRUE(
+        Translation::LoadFromText(R"({"G": [{"Ids": "kept", "En": "still here"}]})", Language::En));
+    engine::log::Capture log;
+
+    EXPECT_FALSE(Translation::LoadFromText(c.text, Language::En));
+
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+    std::string expected = c.line;
+    if (expected.ends_with(": "))
+        EXPECT_TRUE(log.Texts()[0].starts_with(expected)) << log.Texts()[0];
+    else
+        EXPECT_EQ(log.Texts()[0], expected);
+    EXPECT_EQ(Translation::Translate("kept"), "still here");
+}
+
+INSTANTIATE_TEST_SUITE_P(Translation, BrokenAsset, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ScratchAssets : public ::testing::Test {
+protected:
+    static std::filesystem::path MakeScratch() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        auto path = std::filesystem::temp_directory_path() /
+                    (std::string("siege-l10n-") + info->name() + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path / "Translations");
+        return path;
+    }
+    ~ScratchAssets() override {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    std::filesystem::path root = MakeScratch();
+    engine::content::AssetDatabase assets{root};
+};
+
+TEST_F(ScratchAssets, LoadReadsTheAssetAndAMissingOneKeepsTheTable) {
+    std::ofstream(root / "Translations/translations.json")
+        << R"({"G": [{"Ids": "hello", "En": "Hello", "Pl": "Cześć"}]})";
+    auto task = Translation::Load(assets, Language::Pl);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(Translation::Translate("hello"), "Cześć");
+
+    std::filesystem::remove(root / "Translations/translations.json");
+    engine::log::Capture log;
+    auto missing = Translation::Load(assets, Language::En);
+    EXPECT_EQ(missing.Status(), engine::async::TaskStatus::Succeeded);
+    EXPECT_EQ(log.Texts(),
+              std::vector<std::string>{"Unable to load translation file as TextAsset"});
+    EXPECT_EQ(Translation::Translate("hello"), "Cześć");
+}
+
+// The game's own file: every key the screens look up has a finished text in both languages.
+TEST(GameTranslations, EveryLookedUpKeyHasBothTexts) {
+    engine::content::AssetDatabase assets(engine::build::kAssetsDir);
+    const std::vector<std::string> keys = {
+        "welcome:screen:header", "privacy:policy:header",  "terms:of:service:header",
+        "welcome:screen:play",   "welcome:screen:info",    "privacy:policy:url",
+        "terms:of:service:url",  "settings:window:header", "settings:window:difficulty:button",
+        "button:rate:us",        "rate:us:url:android"};
+    for (Language language : {Language::En, Language::Pl}) {
+        engine::log::Capture log;
+        auto task = Translation::Load(assets, language);
+        ASSERT_TRUE(log.Lines().empty()) << log.Texts()[0];
+        for (const std::string& key : keys) {
+            std::string text = Translation::Translate(key);
+            EXPECT_NE(text, "[" + key + "]") << key;
+            EXPECT_EQ(text.find("missing_word"), std::string::npos) << key;
+            EXPECT_EQ(text.find("{{"), std::string::npos) << key;
+            if (key.ends_with(":url") || key.ends_with(":android")) {
+                EXPECT_TRUE(text.starts_with("https://station-siege.example/"))
+                    << key << ": " << text;
+            }
+        }
+    }
+    EXPECT_EQ(Translation::Translate("privacy:policy:url"),
+              "https://station-siege.example/privacy-policy");
+    EXPECT_EQ(Translation::Translate("terms:of:service:url"),
+              "https://station-siege.example/terms-of-service");
+}
+
+}  // namespace
