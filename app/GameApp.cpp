@@ -12,6 +12,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Register.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/Register.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Register.h"
 
 using engine::log::Error;
 namespace platform = engine::platform;
@@ -45,7 +51,8 @@ bool GameApp::Start(std::string& error) {
         engine::log::SetMinLevel(*_options.logLevel);
 
     if (_options.headless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Headless means no display whatever the environment says.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -84,12 +91,28 @@ bool GameApp::Start(std::string& error) {
     _input = std::make_unique<engine::input::InputSystem>();
     _input->SetScreenSize(_options.windowWidth, _options.windowHeight);
 
+    // Every sprite the content names is painted (or read from a PNG) before any scene loads.
+    _sprites = std::make_unique<engine::render::SpriteCatalogue>();
+    engine::render::ProceduralArt::Install(*_sprites, *_assets);
+
+    engine::render::WindowOptions windowOptions;
+    windowOptions.width = _options.windowWidth;
+    windowOptions.height = _options.windowHeight;
+    windowOptions.headless = _options.headless;
+    auto window = engine::render::Window::Create(windowOptions, error);
+    if (!window) return false;
+
     // Systems run in this order within each phase of the frame.
     rt.AddSystem<InputFrame>(*_input);
+    _events = &rt.AddSystem<engine::ui::EventSystem>(rt);
     rt.AddSystem<engine::async::Scheduler>(rt);
     auto& physics = rt.AddSystem<engine::PhysicsWorld>(engine::PhysicsSettings::Load(*_assets));
     _prefs = &rt.AddSystem<platform::PreferenceStore>(_dataFolder / "prefs.json");
     _loader = &rt.AddSystem<engine::content::SceneLoader>(rt, *_registry, *_assets);
+    auto& renderer = engine::render::Renderer::AddTo(rt, std::move(window), _assets->root());
+    if (_options.safeArea) rt.GetSystem<engine::render::Screen>()->SetSimulatedSafeArea(*_options.safeArea);
+    // The command line counts frames from 0; the runtime's first frame is 1.
+    if (!_options.screenshot.empty()) renderer.ScheduleScreenshot(_options.screenshot, _options.screenshotFrame + 1);
 
     _audio = std::make_unique<engine::audio::AudioEngine>(
         engine::audio::AudioEngine::CreateBackend(_options.headless), engine::build::kAssetsDir);
@@ -105,11 +128,16 @@ bool GameApp::Start(std::string& error) {
     _appScope->BindInstance(*_audio);
     _appScope->BindInstance(*_input);
     _appScope->BindInstance(physics);
+    _appScope->BindInstance(*_events);
+    _appScope->BindInstance(renderer);
+    _appScope->BindInstance(*_sprites);
     _appScope->BindInstance(_summary);
     _appScope->BindInstance(_options);
     _appScope->Build();
 
     engine::RegisterPhysicsComponents(*_registry);
+    engine::render::RegisterRenderComponents(*_registry);
+    engine::ui::RegisterUiComponents(*_registry);
     RegisterGameContent(*_registry, *_assets);
 
     try {
@@ -142,6 +170,7 @@ bool GameApp::Start(std::string& error) {
 void GameApp::HandleEvent(const SDL_Event& event) {
     engine::Runtime& rt = *_runtime;
     _input->HandleEvent(event);
+    _events->QueueSdlEvent(event);
     switch (event.type) {
         case SDL_QUIT:
             rt.Quit();
@@ -214,7 +243,15 @@ int GameApp::Run() {
     }
     _summary.Set("frame_ms_mean", measured ? frameMsSum / static_cast<double>(measured) : 0.0);
     _summary.Set("frame_ms_max", frameMsMax);
+    long long lastFrame = rt.time().frameCount;
     Shutdown();
+    if (!_options.screenshot.empty()) {
+        std::error_code ec;
+        if (_options.screenshotFrame + 1 <= lastFrame && !std::filesystem::exists(_options.screenshot, ec)) {
+            std::fprintf(stderr, "station-siege: screenshot %s was not written\n", _options.screenshot.c_str());
+            return 1;
+        }
+    }
     if (!_options.stats.empty()) {
         std::string error;
         if (!WriteStats(error)) {
@@ -241,6 +278,7 @@ void GameApp::Shutdown() {
     _appScope.reset();
     _audio.reset();
     _input.reset();
+    _sprites.reset();
     if (_sdlStarted)
         SDL_Quit();
     _sdlStarted = false;

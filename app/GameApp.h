@@ -16,9 +16,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/SpriteCatalogue.h"
 
 class GameApp {
 public:
@@ -44,9 +46,11 @@ private:
     std::unique_ptr<engine::content::AssetDatabase> _assets;
     std::unique_ptr<engine::audio::AudioEngine> _audio;
     std::unique_ptr<engine::input::InputSystem> _input;
+    std::unique_ptr<engine::render::SpriteCatalogue> _sprites;
     std::unique_ptr<engine::di::Container> _appScope;
     engine::content::SceneLoader* _loader = nullptr;
     engine::platform::PreferenceStore* _prefs = nullptr;
+    class engine::ui::EventSystem* _events = nullptr;
     engine::RunSummary _summary;
     std::optional<engine::platform::InputScriptPlayer> _script;
     bool _shutDown = false;
