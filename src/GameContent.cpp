@@ -3,6 +3,7 @@
 #include "Core/Input/InputRegistration.h"
 #include "Core/Managers/ShellRegistration.h"
 #include "Core/StateMachine/StateMachineUpdater.h"
+#include "Utils/UiUtilitiesRegistration.h"
 #include "VornFramework/Installers/AppShellRegistration.h"
 
 void RegisterGameContent(engine::content::ComponentRegistry& registry, engine::content::AssetDatabase& assets) {
@@ -10,4 +11,5 @@ void RegisterGameContent(engine::content::ComponentRegistry& registry, engine::c
     RegisterAppShell(registry, assets);
     RegisterShellServices(registry, assets);
     RegisterInputComponents(registry);
+    RegisterUiUtilities(registry);
 }

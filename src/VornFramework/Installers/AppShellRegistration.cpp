@@ -7,7 +7,6 @@
 #include "Core/Managers/GameClockManager.h"
 #include "Core/Managers/SceneLoadManager.h"
 #include "VornFramework/Controllers/LoadingOverlayController.h"
-#include "VornFramework/Controllers/LoadingSpinner.h"
 #include "VornFramework/Installers/GameplayContextInstaller.h"
 #include "VornFramework/Installers/LobbyContextInstaller.h"
 #include "VornFramework/Installers/ProjectContextInstaller.h"
@@ -45,5 +44,4 @@ void RegisterAppShell(engine::content::ComponentRegistry& registry,
     registry.Register<Controllers::LoadingOverlayController>("LoadingOverlayController")
         .Op("Show", &Controllers::LoadingOverlayController::Show)
         .Op("Hide", &Controllers::LoadingOverlayController::Hide);
-    registry.Register<Controllers::LoadingSpinner>("LoadingSpinner");
 }

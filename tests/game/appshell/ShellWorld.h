@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameContent.h"
 #include "Core/Input/InputRegistration.h"
 #include "Core/Managers/ApplicationLifecycleManager.h"
 #include "Core/Managers/ShellRegistration.h"
@@ -82,11 +83,9 @@ struct ShellWorld : ::testing::Test {
             engine::audio::AudioEngine::CreateBackend(true), assetsRoot);
         audio->LoadMixer("Audio/Mixer.json");
 
-        registry.Register<Core::StateMachine::StateMachineUpdater>("StateMachineUpdater");
+        // The game's own list, as the app registers it, so the real start scene loads.
         engine::ui::RegisterUiComponents(registry);
-        RegisterInputComponents(registry);
-        RegisterShellServices(registry, *assets);
-        RegisterAppShell(registry, *assets);
+        RegisterGameContent(registry, *assets);
 
         appScope.BindInstance(*runtime);
         appScope.BindInstance(registry);

@@ -1,0 +1,11 @@
+#include "Utils/EnsureObjectDisabledOnCreation.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Utils {
+
+void EnsureObjectDisabledOnCreation::OnCreate() {
+    gameObject().SetActive(false);
+}
+
+}  // namespace Utils
