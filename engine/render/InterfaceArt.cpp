@@ -91,6 +91,10 @@ void InterfaceArt::AddTo(SpriteCatalogue& c) {
     c.AddPainted("Art/UI/Circle", 128, 128, {0.5f, 0.5f}, 100, [](Painter& p) {
         p.Circle({64, 64}, 63, Paint::Flat(kWhite));
     });
+    // A loading ring: with a radial fill it reads as the usual spinning arc.
+    c.AddPainted("Art/UI/Ring", 128, 128, {0.5f, 0.5f}, 100, [](Painter& p) {
+        p.Ring({64, 64}, 54, 16, Paint::Flat(kWhite));
+    });
     c.AddPainted("Art/UI/RoundedBar", 64, 32, {0.5f, 0.5f}, 100,
                  [](Painter& p) {
                      p.Box({0, 0, 64, 32}, 16, Paint::Flat(kWhite));
