@@ -3,6 +3,7 @@
 #include "Core/Input/InputRegistration.h"
 #include "Core/Managers/ShellRegistration.h"
 #include "Core/StateMachine/StateMachineUpdater.h"
+#include "Core/View/ViewRegistration.h"
 #include "Utils/UiUtilitiesRegistration.h"
 #include "VornFramework/Installers/AppShellRegistration.h"
 
@@ -12,4 +13,5 @@ void RegisterGameContent(engine::content::ComponentRegistry& registry, engine::c
     RegisterShellServices(registry, assets);
     RegisterInputComponents(registry);
     RegisterUiUtilities(registry);
+    RegisterViewComponents(registry);
 }

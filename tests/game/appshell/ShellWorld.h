@@ -29,6 +29,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/SpriteCatalogue.h"
 #include "engine/ui/Register.h"
 #include "support/GameProcess.h"
 
@@ -57,6 +59,7 @@ struct ShellWorld : ::testing::Test {
     std::unique_ptr<engine::audio::AudioEngine> audio;
     engine::input::InputSystem input;
     engine::di::Container appScope;
+    std::unique_ptr<engine::render::SpriteCatalogue> sprites;
     std::unique_ptr<engine::Runtime> runtime;
     engine::content::SceneLoader* loader = nullptr;
     engine::Scene* start = nullptr;
@@ -75,6 +78,9 @@ struct ShellWorld : ::testing::Test {
         if (beforeStart)
             beforeStart(*runtime);
         assets = std::make_unique<engine::content::AssetDatabase>(assetsRoot);
+        // The start scene names painted sprites, as the app provides them.
+        sprites = std::make_unique<engine::render::SpriteCatalogue>();
+        engine::render::ProceduralArt::Install(*sprites, *assets);
         runtime->AddSystem<engine::async::Scheduler>(*runtime);
         auto& prefs =
             runtime->AddSystem<engine::platform::PreferenceStore>(dataFolder / "prefs.json");

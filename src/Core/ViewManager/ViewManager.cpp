@@ -1,0 +1,125 @@
+#include "Core/ViewManager/ViewManager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace Core::ViewManager {
+
+namespace {
+
+std::string ClassName(const engine::Component& c) {
+    return c.TypeName().empty() ? typeid(c).name() : c.TypeName();
+}
+
+}  // namespace
+
+void ViewManager::OnCreate() {
+    const std::string& name = gameObject().name();
+    for (UIView* view : gameObject().GetComponentsInChildren<UIView>(true)) {
+        engine::log::Info("[" + name + "] Setting up view " + view->gameObject().name() + "...");
+        auto [it, added] = _views.try_emplace(std::type_index(typeid(*view)),
+                                              Entry{view, view->gameObject().Life()});
+        if (!added) {
+            engine::log::Error(
+                "[{0}] Cannot register view {1}: a view of class {2} is already "
+                "registered ({3}); the views from here on are not set up",
+                name, view->gameObject().name(), ClassName(*view),
+                it->second.view->gameObject().name());
+            return;
+        }
+        view->Setup();
+    }
+}
+
+void ViewManager::OnDisable() {
+    for (auto& [type, entry] : _views)
+        if (UIView* view = Alive(entry))
+            view->HideInstantly();
+    // Every view is hidden now; remembering them as switched in would make the next
+    // SwitchInView of the same view do nothing.
+    _visiblePopups.clear();
+    _visibleView = {};
+}
+
+UIView* ViewManager::GetView(std::type_index type) const {
+    auto it = _views.find(type);
+    return it == _views.end() ? nullptr : Alive(it->second);
+}
+
+UIView* ViewManager::Find(std::type_index type) const {
+    UIView* view = GetView(type);
+    if (!view)
+        engine::log::Warning("[{0}] No view of class {1} to switch", gameObject().name(),
+                             type.name());
+    return view;
+}
+
+std::vector<UIView*> ViewManager::visiblePopups() const {
+    std::vector<UIView*> out;
+    for (const Entry& e : _visiblePopups)
+        if (UIView* view = Alive(e))
+            out.push_back(view);
+    return out;
+}
+
+void ViewManager::SwitchInView(std::type_index type, bool instantly) {
+    UIView* view = Find(type);
+    if (!view)
+        return;
+    if (view->IsPopup()) {
+        bool visible = std::any_of(_visiblePopups.begin(), _visiblePopups.end(),
+                                   [&](const Entry& e) { return e.view == view; });
+        if (visible)
+            return;
+        DisplayThroughManager(*view, instantly);
+        _visiblePopups.push_back({view, view->gameObject().Life()});
+        return;
+    }
+    if (Alive(_visibleView) == view)
+        return;
+    if (UIView* current = Alive(_visibleView))
+        HideThroughManager(*current, instantly);
+    DisplayThroughManager(*view, instantly);
+    _visibleView = {view, view->gameObject().Life()};
+}
+
+void ViewManager::SwitchOutView(std::type_index type, bool instantly) {
+    UIView* view = Find(type);
+    if (!view)
+        return;
+    if (view->IsPopup()) {
+        auto it = std::find_if(_visiblePopups.begin(), _visiblePopups.end(),
+                               [&](const Entry& e) { return e.view == view; });
+        if (it == _visiblePopups.end())
+            return;
+        _visiblePopups.erase(it);
+        HideThroughManager(*view, instantly);
+        return;
+    }
+    if (Alive(_visibleView) != view)
+        return;
+    _visibleView = {};
+    HideThroughManager(*view, instantly);
+}
+
+void ViewManager::DisplayThroughManager(UIView& view, bool instantly) {
+    // Siblings draw in order: a pop-up goes last to sit above the rest, a main view first
+    // to sit below them (the index is clamped to the siblings there are).
+    engine::GameObject& object = view.gameObject();
+    object.SetSiblingIndex(view.IsPopup() ? std::numeric_limits<int>::max() : 0);
+    if (instantly)
+        view.DisplayInstantly();
+    else
+        view.Display();
+}
+
+void ViewManager::HideThroughManager(UIView& view, bool instantly) {
+    if (instantly)
+        view.HideInstantly();
+    else
+        view.Hide();
+}
+
+}  // namespace Core::ViewManager

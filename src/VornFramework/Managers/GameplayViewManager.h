@@ -1,0 +1,11 @@
+#pragma once
+// The gameplay scene's view manager. It adds nothing to ViewManager; a class of its own lets the
+// scene's scope register it as the one its screens ask for.
+#include "Core/ViewManager/ViewManager.h"
+
+namespace VornFramework::Managers {
+
+/// Placed above the gameplay scene's views.
+class GameplayViewManager : public Core::ViewManager::ViewManager {};
+
+}  // namespace VornFramework::Managers
