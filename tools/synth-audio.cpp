@@ -157,7 +157,7 @@ struct Biquad {
         float alpha = std::sin(w) / (2 * q), c = std::cos(w);
         Set((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
     }
-    // Unity gain at the centre.
+    // Full gain at the centre.
     void Bandpass(float hz, float q, float rate) {
         float w = kTwoPi * std::min(hz, rate * 0.45f) / rate;
         float alpha = std::sin(w) / (2 * q), c = std::cos(w);
