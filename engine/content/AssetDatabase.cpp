@@ -63,7 +63,8 @@ nlohmann::json AssetDatabase::ReadJson(std::string_view assetPath) const {
     std::string text = ReadText(assetPath, ".json");
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, or a number too large for any number type.
         throw ContentError(file.string() + ": not valid JSON: " + e.what());
     }
 }

@@ -153,7 +153,7 @@ InputActionAsset::LoadResult InputActionReader::Read(std::string_view text,
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         // The library's message holds the line and column; drop its "[json.exception…]" tag.
         std::string message = e.what();
         size_t tag = message.find("] ");

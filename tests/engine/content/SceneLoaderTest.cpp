@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
@@ -265,6 +269,22 @@ TEST_F(Loading, BrokenFilesFailWithFileAndPlace) {
         EXPECT_EQ(runtime.FindScene("Bad"), nullptr)
             << c.label << ": a failed load leaves nothing behind";
     }
+}
+
+TEST_F(Loading, ANumberTooLargeForAnyTypeIsAContentError) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("siege-huge-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Data");
+    std::ofstream(dir / "Data" / "Huge.json") << "{\"type\": \"AmmoData\", \"speed\": 1E99999}";
+    AssetDatabase local(dir);
+    local.RegisterType<AmmoData>("AmmoData");
+    try {
+        local.Load("Data/Huge");
+        ADD_FAILURE() << "a file with an impossible number loaded";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("Huge.json"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Loading, AFailedLoadRunsNoHooks) {

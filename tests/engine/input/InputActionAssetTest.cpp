@@ -361,3 +361,10 @@ TEST(InputActionReader, MissingFileIsAnErrorNamingIt) {
 
 }  // namespace
 }  // namespace inputtest
+
+// A number too large for any number type is an error of the file, like a syntax error.
+TEST(InputActionAssetHugeNumber, IsAReadErrorNotAnException) {
+    auto result = engine::input::InputActionAsset::Parse("{\"maps\": [1E99999]}", "huge.json");
+    EXPECT_FALSE(result.asset);
+    EXPECT_NE(result.error.find("huge.json"), std::string::npos) << result.error;
+}
