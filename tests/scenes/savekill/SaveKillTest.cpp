@@ -58,13 +58,18 @@ TEST(SaveUnderKill, EveryLeftOverSaveReadsBackWhole) {
                                            "off"};
     auto converter = save::test::MakeConverter();
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> delayMs(40, 400);
+    std::uniform_int_distribution<int> delayMs(10, 300);
     float lastPlayTime = -1;
     std::string lastId;
     int checked = 0;
     for (int round = 0; round < 30; ++round) {
         pid_t game = StartGame(args);
         ASSERT_GT(game, 0);
+        // Start-up takes a while on a slow or busy machine: the kill comes at a random moment
+        // after the first save exists, so every round has a save to look at.
+        for (int waited = 0; waited < 3000 && !std::filesystem::exists(data / "state.bin");
+             ++waited)
+            usleep(5000);
         usleep(static_cast<useconds_t>(delayMs(random)) * 1000);
         kill(game, SIGKILL);
         int status = 0;
