@@ -16,7 +16,7 @@ echo "== fuzz targets: seed corpus and 20000 new inputs each" >&2
 if [ ! -f build-fuzz/CMakeCache.txt ]; then
   cmake --preset fuzz >&2
 fi
-targets=(fuzz-save-reader:save fuzz-cloud-save:save fuzz-input-actions:input fuzz-translations:translations)
+targets=(fuzz-save-reader:save fuzz-cloud-save:save fuzz-input-actions:input fuzz-translations:translations fuzz-scenes:scenes)
 names=()
 for t in "${targets[@]}"; do names+=("${t%%:*}"); done
 cmake --build build-fuzz -j "$(nproc)" --target "${names[@]}" >&2

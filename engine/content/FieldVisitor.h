@@ -206,7 +206,10 @@ void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
         Expect(j.is_array(), field, "a list of calls");
         out.calls().clear();
         for (auto& c : j) {
-            Expect(c.is_object() && c.contains("target") && c.contains("operation"), field,
+            auto isString = [&](const char* key) { return c.contains(key) && c[key].is_string(); };
+            Expect(c.is_object() && isString("target") && isString("operation") &&
+                       (!c.contains("component") || c["component"].is_string()),
+                   field,
                    "calls of the form {\"target\", \"component\", \"operation\", \"argument\"}");
             EventCall call;
             call.target = c.value("target", "");
@@ -248,8 +251,10 @@ void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
             Expect(j.is_object() && j.contains("ref") && j["ref"].is_string(), field,
                    "an object path or {\"ref\": path, \"component\": type}");
             path = j["ref"].get<std::string>();
-            if (j.contains("component"))
+            if (j.contains("component")) {
+                Expect(j["component"].is_string(), field, "a component type name");
                 type = j["component"].get<std::string>();
+            }
         }
         GameObject* o = _refs ? _refs->ResolveObject(path) : nullptr;
         if (!o)

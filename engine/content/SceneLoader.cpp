@@ -88,9 +88,9 @@ struct SceneLoader::Build : ReferenceResolver {
         for (auto it = j.begin(); it != j.end(); ++it)
             if (!kObjectMembers.count(it.key()))
                 Fail(ns.file, where, "unknown member '" + it.key() + "'");
-        std::string name = j.value("name", std::string("GameObject"));
         if (j.contains("name") && !j["name"].is_string())
             Fail(ns.file, where, "'name' must be a string");
+        std::string name = j.value("name", std::string("GameObject"));
         std::string path = prefix.empty() ? name : prefix + "/" + name;
         std::string here = where + " (" + path + ")";
 
@@ -298,6 +298,10 @@ Scene& SceneLoader::LoadSceneFromJson(const json& file, std::string sceneName, s
     } catch (const di::ResolveError& e) {
         _runtime->UnloadScene(scene);
         throw ContentError(fileName + ": " + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        // A value of a kind no check above caught: still an error of the file.
+        _runtime->UnloadScene(scene);
+        throw ContentError(fileName + ": malformed content: " + e.what());
     } catch (...) {
         _runtime->UnloadScene(scene);
         throw;
@@ -355,6 +359,10 @@ GameObject& SceneLoader::InstantiateAt(const TemplateRef& templ, Scene& scene, G
         if (root)
             _runtime->DestroyImmediate(*root);
         throw ContentError(ns.file + ": " + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        if (root)
+            _runtime->DestroyImmediate(*root);
+        throw ContentError(ns.file + ": malformed content: " + e.what());
     } catch (...) {
         if (root)
             _runtime->DestroyImmediate(*root);
