@@ -29,6 +29,18 @@ Tween Axis(Transform& t, float to, float duration, int axis, Get get, Set set) {
         to, duration);
 }
 
+// A whole 3D value of the transform through a getter/setter pair.
+template <class Get, class Set>
+Tween Whole(Transform& t, Vec3 to, float duration, Get get, Set set) {
+    TweenManager* m = ManagerOf(t);
+    if (!m)
+        return {};
+    Transform* p = &t;
+    return m->To(
+        &t.gameObject(), p, [p, get] { return get(*p); }, [p, set](Vec3 v) { set(*p, v); }, to,
+        duration);
+}
+
 Vec3 WorldPosition(Transform& t) {
     return t.position();
 }
@@ -41,17 +53,17 @@ Vec3 LocalPosition(Transform& t) {
 void SetLocalPosition(Transform& t, Vec3 v) {
     t.SetLocalPosition(v);
 }
+Vec3 LocalScale(Transform& t) {
+    return t.localScale();
+}
+void SetLocalScale(Transform& t, Vec3 v) {
+    t.SetLocalScale(v);
+}
 
 }  // namespace
 
 Tween Move(Transform& t, Vec3 to, float duration) {
-    TweenManager* m = ManagerOf(t);
-    if (!m)
-        return {};
-    Transform* p = &t;
-    return m->To(
-        &t.gameObject(), p, [p] { return p->position(); }, [p](Vec3 v) { p->SetPosition(v); }, to,
-        duration);
+    return Whole(t, to, duration, WorldPosition, SetWorldPosition);
 }
 
 Tween MoveX(Transform& t, float to, float d) {
@@ -65,13 +77,7 @@ Tween MoveZ(Transform& t, float to, float d) {
 }
 
 Tween LocalMove(Transform& t, Vec3 to, float duration) {
-    TweenManager* m = ManagerOf(t);
-    if (!m)
-        return {};
-    Transform* p = &t;
-    return m->To(
-        &t.gameObject(), p, [p] { return p->localPosition(); },
-        [p](Vec3 v) { p->SetLocalPosition(v); }, to, duration);
+    return Whole(t, to, duration, LocalPosition, SetLocalPosition);
 }
 
 Tween LocalMoveX(Transform& t, float to, float d) {
@@ -85,13 +91,7 @@ Tween LocalMoveZ(Transform& t, float to, float d) {
 }
 
 Tween Scale(Transform& t, Vec3 to, float duration) {
-    TweenManager* m = ManagerOf(t);
-    if (!m)
-        return {};
-    Transform* p = &t;
-    return m->To(
-        &t.gameObject(), p, [p] { return p->localScale(); }, [p](Vec3 v) { p->SetLocalScale(v); },
-        to, duration);
+    return Whole(t, to, duration, LocalScale, SetLocalScale);
 }
 
 Tween Scale(Transform& t, float to, float duration) {
