@@ -9,6 +9,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputFrame.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Register.h"
 #include "engine/platform/DataFolder.h"
@@ -23,16 +24,6 @@ using engine::log::Error;
 namespace platform = engine::platform;
 
 namespace {
-
-// Runs the input update at the start of every frame, with that frame's time.
-class InputFrame : public engine::FrameSystem {
-public:
-    explicit InputFrame(engine::input::InputSystem& input) : _input(input) {}
-    void OnFrameBegin(engine::Runtime& rt) override { _input.Update(rt.time().unscaledTime); }
-
-private:
-    engine::input::InputSystem& _input;
-};
 
 // The scene that holds the project scope; it stays loaded for the whole run.
 constexpr const char* kStartScene = "Start";
@@ -100,19 +91,22 @@ bool GameApp::Start(std::string& error) {
     windowOptions.height = _options.windowHeight;
     windowOptions.headless = _options.headless;
     auto window = engine::render::Window::Create(windowOptions, error);
-    if (!window) return false;
+    if (!window)
+        return false;
 
     // Systems run in this order within each phase of the frame.
-    rt.AddSystem<InputFrame>(*_input);
+    rt.AddSystem<engine::input::InputFrame>(*_input);
     _events = &rt.AddSystem<engine::ui::EventSystem>(rt);
     rt.AddSystem<engine::async::Scheduler>(rt);
     auto& physics = rt.AddSystem<engine::PhysicsWorld>(engine::PhysicsSettings::Load(*_assets));
     _prefs = &rt.AddSystem<platform::PreferenceStore>(_dataFolder / "prefs.json");
     _loader = &rt.AddSystem<engine::content::SceneLoader>(rt, *_registry, *_assets);
     auto& renderer = engine::render::Renderer::AddTo(rt, std::move(window), _assets->root());
-    if (_options.safeArea) rt.GetSystem<engine::render::Screen>()->SetSimulatedSafeArea(*_options.safeArea);
+    if (_options.safeArea)
+        rt.GetSystem<engine::render::Screen>()->SetSimulatedSafeArea(*_options.safeArea);
     // The command line counts frames from 0; the runtime's first frame is 1.
-    if (!_options.screenshot.empty()) renderer.ScheduleScreenshot(_options.screenshot, _options.screenshotFrame + 1);
+    if (!_options.screenshot.empty())
+        renderer.ScheduleScreenshot(_options.screenshot, _options.screenshotFrame + 1);
 
     _audio = std::make_unique<engine::audio::AudioEngine>(
         engine::audio::AudioEngine::CreateBackend(_options.headless), engine::build::kAssetsDir);
@@ -247,8 +241,10 @@ int GameApp::Run() {
     Shutdown();
     if (!_options.screenshot.empty()) {
         std::error_code ec;
-        if (_options.screenshotFrame + 1 <= lastFrame && !std::filesystem::exists(_options.screenshot, ec)) {
-            std::fprintf(stderr, "station-siege: screenshot %s was not written\n", _options.screenshot.c_str());
+        if (_options.screenshotFrame + 1 <= lastFrame &&
+            !std::filesystem::exists(_options.screenshot, ec)) {
+            std::fprintf(stderr, "station-siege: screenshot %s was not written\n",
+                         _options.screenshot.c_str());
             return 1;
         }
     }

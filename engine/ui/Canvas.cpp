@@ -126,18 +126,25 @@ void Canvas::DrawTree(render::Graphics& graphics, render::TextRenderer& text,
     graphics.SetClip(state.clip);
 }
 
+Canvas::Placement Canvas::Place(GameObject& o, Rect parentRect, const Affine2& parentToScreen,
+                                bool root) {
+    // Drawing and hit testing walk the tree the same way: lay the rectangle out in its
+    // parent's, then carry the screen matrix down.
+    Rect r = parentRect;
+    if (auto* rt = o.GetComponent<RectTransform>()) {
+        if (!root)
+            rt->ApplyLayout(parentRect);
+        r = rt->RectIn(root ? Rect{} : parentRect);
+    }
+    return {r, parentToScreen * o.transform().LocalMatrix()};
+}
+
 void Canvas::DrawNode(GameObject& o, const DrawState& in, render::Graphics& graphics,
                       render::TextRenderer& text, bool root) {
     if (!o.activeInHierarchy())
         return;
     DrawState s = in;
-    Rect r = in.parentRect;
-    if (auto* rt = o.GetComponent<RectTransform>()) {
-        if (!root)
-            rt->ApplyLayout(in.parentRect);
-        r = rt->RectIn(root ? Rect{} : in.parentRect);
-    }
-    Affine2 toScreen = in.parentToScreen * o.transform().LocalMatrix();
+    auto [r, toScreen] = Place(o, in.parentRect, in.parentToScreen, root);
     for (auto* g : o.GetComponents<CanvasGroup>()) {
         if (g->enabled())
             s.alpha = (g->ignoreParentGroups ? 1.0f : s.alpha) * std::clamp(g->alpha, 0.0f, 1.0f);
@@ -180,13 +187,7 @@ void Canvas::RaycastNode(GameObject& o, const RayState& in, Vec2 screen, GameObj
     if (!o.activeInHierarchy())
         return;
     RayState s = in;
-    Rect r = in.parentRect;
-    if (auto* rt = o.GetComponent<RectTransform>()) {
-        if (!root)
-            rt->ApplyLayout(in.parentRect);
-        r = rt->RectIn(root ? Rect{} : in.parentRect);
-    }
-    Affine2 toScreen = in.parentToScreen * o.transform().LocalMatrix();
+    auto [r, toScreen] = Place(o, in.parentRect, in.parentToScreen, root);
     for (auto* g : o.GetComponents<CanvasGroup>()) {
         if (g->enabled())
             s.blocks = (g->ignoreParentGroups ? true : s.blocks) && g->blocksRaycasts;

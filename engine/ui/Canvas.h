@@ -57,6 +57,12 @@ public:
     void DrawOverlay(render::OverlayContext& context) override;
 
 private:
+    struct Placement {
+        Rect rect;
+        Affine2 toScreen;
+    };
+    static Placement Place(GameObject& object, Rect parentRect, const Affine2& parentToScreen,
+                           bool root);
     struct DrawState {
         Affine2 parentToScreen;
         Rect parentRect;

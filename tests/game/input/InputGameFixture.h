@@ -20,42 +20,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
+#include "engine/input/InputFrame.h"
 #include "engine/input/InputSystem.h"
+#include "support/SdlEvents.h"
 
 namespace inputgame {
 
-inline SDL_Event MouseButton(int x, int y, bool down, Uint8 button = SDL_BUTTON_LEFT) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = button;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-inline SDL_Event MouseMove(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    return e;
-}
-
-inline SDL_Event Wheel(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.x = x;
-    e.wheel.y = y;
-    return e;
-}
-
-inline SDL_Event Key(SDL_Scancode scancode, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.scancode = scancode;
-    return e;
-}
+using ::test::sdl::Key;
+using ::test::sdl::MouseButton;
+using ::test::sdl::MouseMove;
+using ::test::sdl::Wheel;
 
 /// The game's screen height; SDL's y runs down from the top, the input system's up from here.
 constexpr int kScreenHeight = 960;
@@ -67,15 +41,7 @@ public:
     bool over = false;
 };
 
-/// Runs the input update at the start of every frame, with the frame's unscaled time.
-class InputFrame : public engine::FrameSystem {
-public:
-    explicit InputFrame(engine::input::InputSystem& input) : _input(input) {}
-    void OnFrameBegin(engine::Runtime& rt) override { _input.Update(rt.time().unscaledTime); }
-
-private:
-    engine::input::InputSystem& _input;
-};
+using engine::input::InputFrame;
 
 /// An assets folder of the test's own, holding only an input definition.
 class ScratchAssets {
