@@ -12,6 +12,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
+#include "support/TestFolder.h"
 
 using namespace engine::audio;
 namespace fs = std::filesystem;
@@ -359,11 +360,7 @@ TEST_F(PulledEngine, AFailedMixerLoadKeepsTheCurrentMixer) {
 
 class ClipFiles : public ::testing::Test {
 protected:
-    ClipFiles()
-        : root(fs::temp_directory_path() /
-               ("siege-audio-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          cache(root, kRate) {
+    ClipFiles() : root(::test::FolderForThisTest("audio")), cache(root, kRate) {
         fs::create_directories(root / "Audio");
     }
     ~ClipFiles() override { fs::remove_all(root); }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/platform/AtomicFile.h"
+#include "support/TestFolder.h"
 
 namespace engine::platform {
 namespace {
@@ -34,16 +35,7 @@ void Write(const fs::path& path, const std::string& text) {
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = std::string("siege-atomic-") +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                           std::to_string(getpid());
-        // Parameterised test names hold a slash; the folder must stay one level deep.
-        std::replace(name.begin(), name.end(), '/', '_');
-        _folder = fs::temp_directory_path() / name;
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-    }
+    void SetUp() override { _folder = ::test::FolderForThisTest("atomic"); }
     void TearDown() override { fs::remove_all(_folder); }
 
     std::vector<std::string> Names() const {

@@ -17,6 +17,7 @@
 #include "Core/Managers/GameState/IPersistentService.h"
 #include "Core/Managers/GameState/JsonConverters/GameStateDataConverter.h"
 #include "Core/Managers/GameState/PlaytimeSaveState.h"
+#include "support/TestFolder.h"
 
 namespace Core::Managers::GameState::test {
 
@@ -66,18 +67,7 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view bytes)
 /// A fresh empty folder per test, removed afterwards.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("siege-") + (info ? info->test_suite_name() : "test") + "-" +
-                           (info ? info->name() : "x") + "-" + std::to_string(::getpid());
-        for (char& c : name) {
-            if (c == '/')
-                c = '_';
-        }
-        _path = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
+    ScratchFolder() { _path = ::test::FolderForThisTest("save"); }
     ~ScratchFolder() {
         std::error_code ec;
         std::filesystem::remove_all(_path, ec);

@@ -11,6 +11,7 @@
 #include "Core/Configs/Configuration.h"
 #include "Core/Configs/JsonConfigLoader.h"
 #include "engine/core/Log.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -29,11 +30,7 @@ void from_json(const nlohmann::json& j, SpawnConfig& c) {
 class ConfigLoader : public ::testing::Test {
 protected:
     static std::filesystem::path MakeScratch() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto path =
-            std::filesystem::temp_directory_path() /
-            (std::string("siege-config-") + info->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path);
+        auto path = ::test::FolderForThisTest("config");
         std::filesystem::create_directories(path / "Configs/Gameplay");
         return path;
     }

@@ -13,6 +13,7 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -144,10 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Translation, BrokenAsset, ::testing::ValuesIn(kBroken),
 class ScratchAssets : public ::testing::Test {
 protected:
     static std::filesystem::path MakeScratch() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto path = std::filesystem::temp_directory_path() /
-                    (std::string("siege-l10n-") + info->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path);
+        auto path = ::test::FolderForThisTest("l10n");
         std::filesystem::create_directories(path / "Translations");
         return path;
     }

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
+#include "support/TestFolder.h"
 
 namespace pooling_test {
 
@@ -40,14 +41,7 @@ protected:
 class PoolFixture : public ::testing::Test {
 protected:
     static std::filesystem::path MakeScratch() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("siege-pool-") + info->test_suite_name() + "-" +
-                           info->name() + "-" + std::to_string(::getpid());
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        auto path = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path);
+        auto path = ::test::FolderForThisTest("pool");
         std::filesystem::create_directories(path / "Templates");
         return path;
     }

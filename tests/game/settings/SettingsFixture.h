@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/platform/PreferenceStore.h"
+#include "support/TestFolder.h"
 
 namespace settings_test {
 
@@ -26,14 +27,7 @@ using Core::Managers::GameSettingsManager;
 class SettingsFixture : public ::testing::Test {
 protected:
     static std::filesystem::path MakeScratch() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("siege-settings-") + info->test_suite_name() + "-" +
-                           info->name() + "-" + std::to_string(::getpid());
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        auto path = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path);
+        auto path = ::test::FolderForThisTest("settings");
         std::filesystem::create_directories(path / "assets/Translations");
         std::ofstream(path / "assets/Translations/translations.json")
             << R"({"Texts": [{"Ids": "greeting", "En": "Hello", "Pl": "Cześć"}]})";
