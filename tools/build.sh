@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 if [ ! -f build/CMakeCache.txt ]; then
   cmake --preset default >&2
 fi
-cmake --build build -j "$(nproc)" "$@"
+cmake --build build -j "${SIEGE_JOBS:-$(nproc)}" "$@"

@@ -19,7 +19,7 @@ fi
 targets=(fuzz-save-reader:save fuzz-cloud-save:save fuzz-input-actions:input fuzz-translations:translations fuzz-scenes:scenes)
 names=()
 for t in "${targets[@]}"; do names+=("${t%%:*}"); done
-cmake --build build-fuzz -j "$(nproc)" --target "${names[@]}" >&2
+cmake --build build-fuzz -j "${SIEGE_JOBS:-$(nproc)}" --target "${names[@]}" >&2
 for t in "${targets[@]}"; do
   name=${t%%:*}
   corpus=${t##*:}
