@@ -5,6 +5,7 @@
 #include <sstream>
 #include <thread>
 
+#include "Art/ProceduralArt.h"
 #include "GameContent.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/BuildInfo.h"
@@ -13,7 +14,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Register.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/render/ProceduralArt.h"
 #include "engine/render/Register.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -84,7 +84,7 @@ bool GameApp::Start(std::string& error) {
 
     // Every sprite the content names is painted (or read from a PNG) before any scene loads.
     _sprites = std::make_unique<engine::render::SpriteCatalogue>();
-    engine::render::ProceduralArt::Install(*_sprites, *_assets);
+    Art::ProceduralArt::Install(*_sprites, *_assets);
 
     engine::render::WindowOptions windowOptions;
     windowOptions.width = _options.windowWidth;

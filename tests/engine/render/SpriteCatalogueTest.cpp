@@ -1,7 +1,5 @@
 #include "engine/render/SpriteCatalogue.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,121 +7,31 @@
 
 #include "engine/content/AssetDatabase.h"
 #include "engine/core/Log.h"
-#include "engine/render/ProceduralArt.h"
+#include "support/PngFile.h"
+#include "support/TestFolder.h"
 
 using namespace engine;
 using namespace engine::render;
 
 namespace {
 
-// The sprites content files rely on.
-const char* const kGameSprites[] = {
-    "Art/Player",
-    "Art/PlayerHand",
-    "Art/ZombieWalker",
-    "Art/ZombieBrute",
-    "Art/ZombieRunner",
-    "Art/CarRed",
-    "Art/CarBlue",
-    "Art/CarYellow",
-    "Art/CarGreen",
-    "Art/GasStation",
-    "Art/GasPump",
-    "Art/Wall1",
-    "Art/Wall2",
-    "Art/Wall3",
-    "Art/Road",
-    "Art/Ground",
-    "Art/Coin",
-    "Art/ResourceRed",
-    "Art/ResourceGreen",
-    "Art/Pistol",
-    "Art/FlameThrower",
-    "Art/Bullet",
-    "Art/Flame",
-    "Art/PayCircle",
-    "Art/DoorOpen",
-    "Art/DoorClosed",
-    "Art/LockShade",
-    "Art/LockPadlock",
-    "Art/LockTape",
-    "Art/JoystickBackground",
-    "Art/JoystickHandle",
-    "Art/UI/IconPause",
-    "Art/UI/IconCoin",
-    "Art/UI/Button",
-    "Art/UI/ButtonGreen",
-    "Art/UI/Panel",
-    "Art/UI/White",
-    "Art/UI/Circle",
-    "Art/UI/Checkbox",
-    "Art/UI/Checkmark",
-    "Art/UI/SliderHandle",
-    "Art/UI/RoundedBar",
-    "Art/Particle",
-};
-
-// Mean colour of the opaque texels, and how many there are.
-Color MeanColour(const Texture& t, int& opaque) {
-    float r = 0, g = 0, b = 0;
-    opaque = 0;
-    for (const Rgba& p : t.pixels()) {
-        if (p.a < 128)
-            continue;
-        r += p.r;
-        g += p.g;
-        b += p.b;
-        ++opaque;
-    }
-    if (!opaque)
-        return Color::Clear();
-    return {r / opaque / 255, g / opaque / 255, b / opaque / 255, 1};
+// A painted 64 x 64 sprite at 128 texels per unit with an off-centre pivot and a border.
+void AddCrate(SpriteCatalogue& c) {
+    c.AddPainted("Art/Crate", 64, 64, {0.5f, 0.1f}, 128,
+                 [](Painter& p) {
+                     p.Box({4, 4, 56, 56}, 6, Paint::Flat(Color::Hex(0x8a5a2b)));
+                 },
+                 {8, 8, 8, 8});
 }
 
 }  // namespace
 
-TEST(SpriteCatalogue, HoldsEveryGameSpriteWithVisiblePixels) {
-    SpriteCatalogue c;
-    ProceduralArt::AddAll(c);
-    for (const char* name : kGameSprites) {
-        SCOPED_TRACE(name);
-        Sprite* s = c.Find(name);
-        ASSERT_NE(s, nullptr);
-        int opaque = 0;
-        MeanColour(s->texture(), opaque);
-        EXPECT_GT(opaque, s->texture().width() * s->texture().height() / 20);
-        EXPECT_GT(s->pixelsPerUnit(), 0);
-    }
-}
-
-TEST(SpriteCatalogue, ZombiesCarsAndCoinsLookApart) {
-    SpriteCatalogue c;
-    ProceduralArt::AddAll(c);
-    int n = 0;
-    Color zombie = MeanColour(c.Get("Art/ZombieWalker").texture(), n);
-    Color coin = MeanColour(c.Get("Art/Coin").texture(), n);
-    Color car = MeanColour(c.Get("Art/CarBlue").texture(), n);
-    // Green-ish, gold and blue on average, and of clearly different sizes.
-    EXPECT_GT(coin.r, coin.b + 0.3f);
-    EXPECT_GT(car.b, car.r + 0.1f);
-    EXPECT_GT(zombie.g, zombie.b);
-    Vec2 coinSize = c.Get("Art/Coin").size(), carSize = c.Get("Art/CarBlue").size(),
-         zombieSize = c.Get("Art/ZombieWalker").size();
-    EXPECT_GT(carSize.x, 3 * coinSize.x);
-    EXPECT_GT(zombieSize.y, 2 * coinSize.y);
-    EXPECT_GT(carSize.x, zombieSize.x * 1.5f);
-}
-
 TEST(SpriteCatalogue, PngsReplacePaintingsAndPublishedSpritesResolveAsAssets) {
-    auto root = std::filesystem::temp_directory_path() / "siege-catalogue-test";
-    std::filesystem::remove_all(root);
+    auto root = test::FolderForThisTest("catalogue");
     std::filesystem::create_directories(root / "Art" / "UI");
-    // A 64 x 64 coin: twice the texels of the painted one, so twice the texels per unit.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
-    ASSERT_EQ(IMG_SavePNG(s, (root / "Art" / "Coin.png").string().c_str()), 0);
-    ASSERT_EQ(IMG_SavePNG(s, (root / "Art" / "UI" / "Extra.png").string().c_str()), 0);
-    SDL_FreeSurface(s);
+    // A 128 x 128 crate: twice the texels of the painted one, so twice the texels per unit.
+    ASSERT_TRUE(test::WriteSolidPng(root / "Art" / "Crate.png", 128, 128, 10, 200, 30));
+    ASSERT_TRUE(test::WriteSolidPng(root / "Art" / "UI" / "Extra.png", 128, 128, 10, 200, 30));
     {
         std::ofstream broken(root / "Art" / "Broken.png");
         broken << "not a png";
@@ -131,19 +39,26 @@ TEST(SpriteCatalogue, PngsReplacePaintingsAndPublishedSpritesResolveAsAssets) {
 
     content::AssetDatabase assets(root);
     SpriteCatalogue c;
-    ProceduralArt::AddAll(c);
-    Vec2 paintedSize = c.Get("Art/Coin").size();
+    AddCrate(c);
+    c.AddPainted("Art/Barrel", 32, 48, {0.5f, 0}, 100, [](Painter& p) {
+        p.Circle({16, 24}, 14, Paint::Flat(Color::Hex(0x3d434c)));
+    });
+    Vec2 paintedSize = c.Get("Art/Crate").size();
     log::Capture capture;
-    ProceduralArt::Install(c, assets);
+    EXPECT_EQ(c.LoadPngs(root / "Art"), 2);
+    c.PublishTo(assets);
     EXPECT_EQ(capture.Lines().size(), 1u);  // the broken file
 
-    auto* coin = assets.Get<Sprite>("Art/Coin");
-    ASSERT_NE(coin, nullptr);
-    EXPECT_EQ(coin, c.Find("Art/Coin"));
-    EXPECT_EQ(coin->texture().At(64, 64), (Rgba{10, 200, 30, 255}));
-    EXPECT_NEAR(coin->size().x, paintedSize.x, 1e-5);
+    auto* crate = assets.Get<Sprite>("Art/Crate");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(crate, c.Find("Art/Crate"));
+    EXPECT_EQ(crate->texture().At(64, 64), (Rgba{10, 200, 30, 255}));
+    EXPECT_NEAR(crate->size().x, paintedSize.x, 1e-5);
+    // Same pivot; the border scales with the texels.
+    EXPECT_NEAR(crate->pivot().y, 0.1f, 1e-6);
+    EXPECT_EQ(crate->border(), (SpriteBorder{16, 16, 16, 16}));
     EXPECT_NE(assets.Get<Sprite>("Art/UI/Extra"), nullptr);
-    EXPECT_NE(assets.Get<Sprite>("Art/Player"), nullptr);
+    EXPECT_NE(assets.Get<Sprite>("Art/Barrel"), nullptr);
     std::filesystem::remove_all(root);
 }
 

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "GameContent.h"
+#include "Art/ProceduralArt.h"
 #include "Core/Input/InputRegistration.h"
 #include "Core/Managers/ApplicationLifecycleManager.h"
 #include "Core/Managers/ShellRegistration.h"
 #include "Core/StateMachine/StateMachineUpdater.h"
+#include "GameContent.h"
 #include "VornFramework/Installers/AppShellRegistration.h"
 #include "VornFramework/Managers/ApplicationManager.h"
 #include "engine/async/Scheduler.h"
@@ -29,7 +30,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/render/ProceduralArt.h"
 #include "engine/render/SpriteCatalogue.h"
 #include "engine/ui/Register.h"
 #include "support/GameProcess.h"
@@ -80,7 +80,7 @@ struct ShellWorld : ::testing::Test {
         assets = std::make_unique<engine::content::AssetDatabase>(assetsRoot);
         // The start scene names painted sprites, as the app provides them.
         sprites = std::make_unique<engine::render::SpriteCatalogue>();
-        engine::render::ProceduralArt::Install(*sprites, *assets);
+        Art::ProceduralArt::Install(*sprites, *assets);
         runtime->AddSystem<engine::async::Scheduler>(*runtime);
         auto& prefs =
             runtime->AddSystem<engine::platform::PreferenceStore>(dataFolder / "prefs.json");

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <set>
 
+#include "Art/ProceduralArt.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/render/ParticleEmitter.h"
-#include "engine/render/ProceduralArt.h"
 #include "engine/render/Register.h"
 #include "engine/render/SpriteCatalogue.h"
 #include "engine/render/SpriteRenderer.h"
@@ -42,7 +42,7 @@ struct SandboxRig {
     SandboxRig() {
         RegisterRenderComponents(registry);
         ui::RegisterUiComponents(registry);
-        ProceduralArt::Install(catalogue, assets);
+        Art::ProceduralArt::Install(catalogue, assets);
         // The rig's own camera stays out of the way of the scene's.
         r.camera->gameObject().SetActive(false);
         sandbox = &loader.LoadScene("Sandbox", nullptr);

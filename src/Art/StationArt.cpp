@@ -1,13 +1,14 @@
-#include "engine/render/StationArt.h"
+#include "Art/StationArt.h"
 
 #include <cmath>
 
-#include "engine/render/ArtPalette.h"
+#include "Art/ArtPalette.h"
 #include "engine/render/SpriteCatalogue.h"
 
-namespace engine::render {
+using namespace engine;
+using namespace engine::render;
 
-using namespace art;
+namespace Art {
 
 namespace {
 
@@ -252,4 +253,4 @@ void StationArt::AddTo(SpriteCatalogue& c) {
     });
 }
 
-}  // namespace engine::render
+}  // namespace Art

@@ -1,11 +1,12 @@
-#include "engine/render/CharacterArt.h"
+#include "Art/CharacterArt.h"
 
-#include "engine/render/ArtPalette.h"
+#include "Art/ArtPalette.h"
 #include "engine/render/SpriteCatalogue.h"
 
-namespace engine::render {
+using namespace engine;
+using namespace engine::render;
 
-using namespace art;
+namespace Art {
 
 namespace {
 
@@ -123,4 +124,4 @@ void CharacterArt::AddTo(SpriteCatalogue& c) {
     });
 }
 
-}  // namespace engine::render
+}  // namespace Art

@@ -1,13 +1,14 @@
-#include "engine/render/ItemArt.h"
+#include "Art/ItemArt.h"
 
 #include <cmath>
 
-#include "engine/render/ArtPalette.h"
+#include "Art/ArtPalette.h"
 #include "engine/render/SpriteCatalogue.h"
 
-namespace engine::render {
+using namespace engine;
+using namespace engine::render;
 
-using namespace art;
+namespace Art {
 
 void ItemArt::PaintCoin(Painter& p, float s) {
     float k = s / 64;
@@ -117,4 +118,4 @@ void ItemArt::AddTo(SpriteCatalogue& c) {
     });
 }
 
-}  // namespace engine::render
+}  // namespace Art

@@ -1,14 +1,15 @@
-#include "engine/render/InterfaceArt.h"
+#include "Art/InterfaceArt.h"
 
 #include <cmath>
 
-#include "engine/render/ArtPalette.h"
-#include "engine/render/ItemArt.h"
+#include "Art/ArtPalette.h"
+#include "Art/ItemArt.h"
 #include "engine/render/SpriteCatalogue.h"
 
-namespace engine::render {
+using namespace engine;
+using namespace engine::render;
 
-using namespace art;
+namespace Art {
 
 namespace {
 
@@ -202,4 +203,4 @@ void InterfaceArt::AddTo(SpriteCatalogue& c) {
     AddIcon(c, "Art/UI/IconGreen", [](Painter& p) { ItemArt::PaintGreen(p, 128); });
 }
 
-}  // namespace engine::render
+}  // namespace Art
