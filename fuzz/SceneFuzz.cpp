@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/SceneLoader.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -73,8 +75,9 @@ struct engine::content::EnumNames<Mode> {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = (engine::log::SetEnabled(false), true);
     (void)quiet;
-    auto file = nlohmann::json::parse(reinterpret_cast<const char*>(data),
-                                      reinterpret_cast<const char*>(data) + size, nullptr, false);
+    // Parsed as the asset database parses scene files, nesting limit included.
+    auto file =
+        engine::ParseJsonOrDiscarded(std::string_view(reinterpret_cast<const char*>(data), size));
     if (file.is_discarded())
         return 0;
     engine::Runtime runtime;

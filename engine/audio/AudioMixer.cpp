@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/audio/Decibels.h"
+#include "engine/core/JsonParse.h"
 
 namespace engine::audio {
 namespace {
@@ -76,7 +77,7 @@ std::unique_ptr<AudioMixer> AudioMixer::FromJson(std::string_view text, std::str
     error.clear();
     std::string file(fileName);
     try {
-        Json root = Json::parse(text);
+        Json root = ParseJson<Json>(text);
         CheckMembers(root, file, {"name", "groups", "exposedParameters"});
 
         std::unique_ptr<AudioMixer> mixer(new AudioMixer());

@@ -6,6 +6,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/JsonParse.h"
 
 namespace engine::content {
 
@@ -62,9 +63,9 @@ nlohmann::json AssetDatabase::ReadJson(std::string_view assetPath) const {
     auto file = FileOf(assetPath, ".json");
     std::string text = ReadText(assetPath, ".json");
     try {
-        return nlohmann::json::parse(text);
+        return ParseJson(text);
     } catch (const nlohmann::json::exception& e) {
-        // A syntax error, or a number too large for any number type.
+        // A syntax error, nesting too deep, or a number too large for any number type.
         throw ContentError(file.string() + ": not valid JSON: " + e.what());
     }
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "engine/core/JsonParse.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputControl.h"
@@ -152,7 +153,7 @@ InputActionAsset::LoadResult InputActionReader::Read(std::string_view text,
     InputActionAsset::LoadResult result;
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end());
+        root = ParseJson<Json>(text);
     } catch (const Json::exception& e) {
         // The library's message holds the line and column; drop its "[json.exception…]" tag.
         std::string message = e.what();

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -22,7 +23,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(f
         log::Warning("Preferences {0} could not be read; starting from defaults", _file.string());
         return;
     }
-    json parsed = json::parse(text, nullptr, false);
+    json parsed = ParseJsonOrDiscarded(text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         log::Warning("Preferences {0} are not valid; starting from defaults", _file.string());
         return;

@@ -8,6 +8,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/content/AssetDatabase.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 
 namespace Core::Configs {
@@ -44,7 +45,7 @@ public:
             engine::log::Error("Unable to load " + path + " as TextAsset");
             co_return std::nullopt;
         }
-        nlohmann::json parsed = nlohmann::json::parse(*text);
+        nlohmann::json parsed = engine::ParseJson(*text);
         DropNulls(parsed);
         co_return parsed.get<T>();
     }

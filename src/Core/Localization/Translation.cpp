@@ -14,6 +14,7 @@
 
 #include "Core/Localization/Definitions/TranslationDefinition.h"
 #include "engine/content/AssetDatabase.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 
 namespace Core::Localization {
@@ -115,7 +116,7 @@ std::string ReadMember(const nlohmann::ordered_json& entry, const char* name,
 
 // The asset as a list of groups in file order; throws AssetError when its shape is wrong.
 std::optional<Groups> ParseGroups(std::string_view text) {
-    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    auto parsed = engine::ParseJsonOrDiscarded<nlohmann::ordered_json>(text);
     if (parsed.is_discarded()) {
         // An empty asset reads as nothing at all; anything else that does not parse is broken.
         if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)

@@ -9,6 +9,7 @@
 
 #include "engine/audio/Decibels.h"
 #include "engine/core/BuildInfo.h"
+#include "support/DeepJson.h"
 
 using namespace engine::audio;
 
@@ -152,8 +153,11 @@ TEST(AudioMixer, MalformedAssetsFailWithTheFileAndPlace) {
         const char* json;
         const char* error;
     };
+    const std::string deep =
+        R"({"groups": [{"name": "Master", "volume": )" + test::NestedArrays() + "}]}";
     const Row rows[] = {
         {"not json", "{", "Bad.json: "},
+        {"nested too deep", deep.c_str(), "Bad.json: [json.exception.parse_error"},
         {"not an object", "[]", "Bad.json: expected an object"},
         {"unknown member", R"({"groups": [{"name": "Master"}], "busses": []})",
          "Bad.json: unknown member \"busses\""},

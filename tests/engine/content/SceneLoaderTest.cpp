@@ -8,7 +8,9 @@
 
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
+#include "support/DeepJson.h"
 #include "support/Probe.h"
+#include "support/TestFolder.h"
 
 using engine::GameObject;
 using namespace engine::content;
@@ -295,6 +297,49 @@ TEST_F(Loading, ANumberTooLargeForAnyTypeIsAContentError) {
         EXPECT_NE(std::string(e.what()).find("Huge.json"), std::string::npos) << e.what();
     }
     std::filesystem::remove_all(dir);
+}
+
+// Scenes, templates and data assets nested too deep are malformed files, whichever reaches
+// the deep part first.
+TEST_F(Loading, FilesNestedTooDeepAreNotValidJson) {
+    const auto root = ::test::FolderForThisTest("content");
+    for (const char* folder : {"Scenes", "Templates", "Data"})
+        std::filesystem::create_directories(root / folder);
+    auto write = [&](const char* path, const std::string& text) {
+        std::ofstream(root / path, std::ios::binary) << text;
+    };
+    auto holderWith = [](const char* field, const char* value) {
+        return std::string(R"({"objects":[{"name":"A","components":[{"type":"Holder",")") + field +
+               R"(":")" + value + R"("}]}]})";
+    };
+    write("Scenes/Deep.json", R"({"objects":)" + ::test::NestedArrays() + "}");
+    write("Templates/Deep.json", ::test::NestedObjects(::test::kHostileDepth, "children"));
+    write("Data/Deep.json", R"({"type":"GunData","range":)" + ::test::NestedArrays() + "}");
+    write("Scenes/SpawnsDeep.json", holderWith("spawn", "Templates/Deep"));
+    write("Scenes/ArmedDeep.json", holderWith("gun", "Data/Deep"));
+    AssetDatabase local(root);
+    local.RegisterType<GunData>("GunData");
+    local.RegisterType<AmmoData>("AmmoData");
+    SceneLoader& localLoader = runtime.AddSystem<SceneLoader>(runtime, registry, local);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"Deep", "Scenes/Deep.json"},
+        {"SpawnsDeep", "Templates/Deep.json"},
+        {"ArmedDeep", "Data/Deep.json"},
+    };
+    for (const auto& [scene, badFile] : cases) {
+        SCOPED_TRACE(scene);
+        try {
+            localLoader.LoadScene(scene, nullptr);
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(std::string(badFile) + ": not valid JSON"), std::string::npos)
+                << message.substr(0, 300);
+        }
+        EXPECT_TRUE(runtime.scenes().empty());
+    }
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(Loading, AFailedLoadRunsNoHooks) {

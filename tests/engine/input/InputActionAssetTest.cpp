@@ -4,6 +4,7 @@
 #include "InputTestSupport.h"
 #include "engine/input/InputControl.h"
 #include "engine/input/InputError.h"
+#include "support/DeepJson.h"
 
 namespace inputtest {
 namespace {
@@ -273,6 +274,8 @@ TEST_P(InputActionReaderErrors, NameFileAndPlace) {
     EXPECT_THROW(InputActionAsset::FromJson(row.json, "Input/broken.json"), InputError);
 }
 
+const std::string kDeepMaps = R"({"maps":[{"name":"M","actions":)" + ::test::NestedArrays() + "}]}";
+
 #define MAP(actions, bindings) \
     R"({"maps":[{"name":"M","actions":[)" actions R"(],"bindings":[)" bindings R"(]}]})"
 #define MOVE R"({"name":"Move","type":"Value","expectedControlType":"Vector2"})"
@@ -283,6 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDefinition{"syntax", "{\"maps\": [\n  {\"name\": }\n]}",
                       "not valid JSON: parse error at line 2, column"},
         BadDefinition{"empty", "", "not valid JSON"},
+        BadDefinition{"nested_too_deep", kDeepMaps.c_str(), "not valid JSON"},
         BadDefinition{"root_not_object", "[1, 2]", "expected an object"},
         BadDefinition{"unknown_member", R"({"name":"x","mapz":[]})", "unknown member \"mapz\""},
         BadDefinition{"maps_not_array", R"({"maps":{}})", "maps: expected an array"},

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
+#include "support/DeepJson.h"
 
 namespace fs = std::filesystem;
 using engine::platform::PreferenceStore;
@@ -41,14 +42,21 @@ TEST(PreferenceStore, ValuesSurviveASaveAndReload) {
 }
 
 TEST(PreferenceStore, BadFilesAreLoggedAndTreatedAsAbsent) {
-    const std::vector<std::string> bad = {"", "not json", "[1, 2]", "{\"a\": 1", "\"text\""};
+    const std::vector<std::string> bad = {"",
+                                          "not json",
+                                          "[1, 2]",
+                                          "{\"a\": 1",
+                                          "\"text\"",
+                                          "{\"b\":" + test::NestedArrays() + "}",
+                                          test::NestedObjects()};
     for (auto& text : bad) {
         fs::path dir = TempFolder("bad");
         std::ofstream(dir / "prefs.json") << text;
         engine::log::Capture capture;
         PreferenceStore prefs(dir / "prefs.json");
-        EXPECT_FALSE(prefs.HasKey("a")) << text;
-        EXPECT_EQ(capture.Lines().size(), 1u) << text;
+        const std::string shown = text.substr(0, 40);
+        EXPECT_FALSE(prefs.HasKey("a")) << shown;
+        EXPECT_EQ(capture.Lines().size(), 1u) << shown;
         prefs.SetInt("a", 2);
         EXPECT_TRUE(prefs.Save());
         EXPECT_EQ(PreferenceStore(dir / "prefs.json").GetInt("a"), 2) << "the bad file is replaced";

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "StoreTestFixture.h"
+#include "support/DeepJson.h"
 
 namespace Core::Managers::GameState {
 namespace {
@@ -67,6 +68,8 @@ TEST_F(CloudSaveTest, UnusableCloudDataAnswersFalseAndRecordsNothing) {
         {"Empty", "", "Cloud data was not deserialized correctly"},
         {"NotJson", "\x01\x02garbage", "Cloud data was not deserialized correctly"},
         {"WrongKind", test::SaveText(1, "[]"), "Cloud data was not deserialized correctly"},
+        {"NestedTooDeep", R"({"PlaytimeManager":)" + ::test::NestedObjects() + "}",
+         "Cloud data was not deserialized correctly"},
         {"EmptyObject", "{}", "Cloud data does not contain playtime data, probably malformed"},
         {"HeaderOnly", std::string("{") + test::kHeader + "}",
          "Cloud data does not contain playtime data, probably malformed"},

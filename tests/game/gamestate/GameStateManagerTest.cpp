@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "StoreTestFixture.h"
+#include "support/DeepJson.h"
 
 namespace Core::Managers::GameState {
 namespace {
@@ -107,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableRow{"Empty", "", "Game state was not deserialized correctly"},
         UnusableRow{"NotJson", "state of the art", "Game state was not deserialized correctly"},
         UnusableRow{"WrongKind", test::SaveText(5, "{}"),
+                    "Game state was not deserialized correctly"},
+        UnusableRow{"NestedTooDeep", R"({"Foo":)" + ::test::NestedArrays() + "}",
                     "Game state was not deserialized correctly"},
         UnusableRow{"EmptyObject", "{}", "Game state info not found in save file"},
         UnusableRow{"EntriesWithoutHeader",

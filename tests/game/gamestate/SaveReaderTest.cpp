@@ -4,6 +4,7 @@
 #include "Core/Managers/GameState/JsonConverters/GameStateSerializer.h"
 #include "SaveTestSupport.h"
 #include "engine/core/Log.h"
+#include "support/DeepJson.h"
 
 namespace Core::Managers::GameState {
 namespace {
@@ -117,6 +118,18 @@ std::vector<ReadRow> Rows() {
         {"TopLevelArray", "[{}]", false, {}, true, {}},
         {"TopLevelNull", "null", false, {}, true, {}},
         {"TopLevelNumber", "12", false, {}, true, {}},
+        {"NestedTooDeepInUnknownMember",
+         R"({"Foo":)" + ::test::NestedArrays() + "}",
+         false,
+         {},
+         true,
+         {}},
+        {"NestedTooDeepInRecord",
+         R"({"GameStateInfo":{"Extra":)" + ::test::NestedObjects() + "}}",
+         false,
+         {},
+         true,
+         {}},
         {"InvalidUtf8InString", "{\"Foo\":\"\xC3\x28\"}", false, {}, true, {}},
         {"Utf8ByteOrderMark",
          "\xEF\xBB\xBF{\"GameStateInfo\":{}}",

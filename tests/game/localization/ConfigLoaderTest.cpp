@@ -11,6 +11,7 @@
 #include "Core/Configs/Configuration.h"
 #include "Core/Configs/JsonConfigLoader.h"
 #include "engine/core/Log.h"
+#include "support/DeepJson.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -65,10 +66,12 @@ TEST_F(ConfigLoader, AMissingAssetIsLoggedAndGivesNone) {
 }
 
 TEST_F(ConfigLoader, TextThatIsNotJsonFailsTheTask) {
-    std::ofstream(root / "Configs/Broken.json") << "{ waves";
-    engine::log::Capture log;
-    auto task = JsonConfigLoader::LoadConfig<SpawnConfig>(assets, "Broken");
-    EXPECT_EQ(task.Status(), engine::async::TaskStatus::Faulted);
+    for (const std::string& text : {std::string("{ waves"), ::test::NestedObjects()}) {
+        std::ofstream(root / "Configs/Broken.json", std::ios::trunc) << text;
+        engine::log::Capture log;
+        auto task = JsonConfigLoader::LoadConfig<SpawnConfig>(assets, "Broken");
+        EXPECT_EQ(task.Status(), engine::async::TaskStatus::Faulted) << text.substr(0, 20);
+    }
 }
 
 TEST(Configuration, LoadMarksTheStepAndCompletesAtOnce) {

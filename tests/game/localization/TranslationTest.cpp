@@ -13,6 +13,7 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
+#include "support/DeepJson.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -100,10 +101,14 @@ struct BrokenCase {
     const char* line;  // the exact error, or the start of it when it ends with ": "
 };
 
+const std::string kDeepAsset =
+    R"({"G": [{"Ids": "a", "En": "x", "Deep": )" + ::test::NestedArrays() + "}]}";
+
 const BrokenCase kBroken[] = {
     {"Empty", "", "Unable to deserialize the translation asset"},
     {"Null", "null", "Unable to deserialize the translation asset"},
     {"NotJson", "{ \"Texts\": [", "Unable to deserialize the translation asset: "},
+    {"NestedTooDeep", kDeepAsset.c_str(), "Unable to deserialize the translation asset: "},
     {"NotAnObject", "[1, 2]", "Unable to deserialize the translation asset: "},
     {"GroupNotAList", R"({"G": {"Ids": "a"}})", "Unable to deserialize the translation asset: "},
     {"EntryNotAnObject", R"({"G": [1]})", "Unable to deserialize the translation asset: "},

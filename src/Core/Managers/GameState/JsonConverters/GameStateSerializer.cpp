@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 
 namespace Core::Managers::GameState::JsonConverters {
@@ -105,7 +106,7 @@ std::optional<GameStateData> GameStateSerializer::Deserialize(
     if (IsBlank(text))
         return std::nullopt;
     try {
-        return converter.ReadJson(SaveJson::parse(text));
+        return converter.ReadJson(engine::ParseJson<SaveJson>(text));
     } catch (const std::exception& e) {
         // Every reader error counts as handled: the caller sees no data and carries on.
         engine::log::Error(e.what());
