@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <regex>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -151,6 +151,57 @@ std::optional<Groups> ParseGroups(std::string_view text) {
 
 using WordList = std::map<std::string, const TranslationDefinition*, std::less<>>;
 
+struct Placeholder {
+    std::string_view whole;  // braces included
+    std::string_view name;
+};
+
+// The first place at or after `from` where `find` finds something, for `from` that never goes
+// back: a search is only repeated once `from` has passed its last answer, so all the searches
+// together read the text once.
+template <class Find>
+class NextFrom {
+public:
+    explicit NextFrom(Find find) : _find(find) {}
+    size_t operator()(size_t from) {
+        if (!_searched || (_at != std::string_view::npos && _at < from)) {
+            _at = _find(from);
+            _searched = true;
+        }
+        return _at;
+    }
+
+private:
+    Find _find;
+    size_t _at = std::string_view::npos;
+    bool _searched = false;
+};
+
+// The placeholders of `text`, left to right, each after the one before: two opening braces,
+// the shortest name of at least one character without a line break, two closing braces. One
+// pass over the text, however long a name or however many braces.
+std::vector<Placeholder> FindPlaceholders(std::string_view text) {
+    NextFrom nextClosing([text](size_t from) { return text.find("}}", from); });
+    NextFrom nextLineBreak([text](size_t from) { return text.find_first_of("\r\n", from); });
+    std::vector<Placeholder> found;
+    size_t at = 0;
+    while ((at = text.find("{{", at)) != std::string_view::npos) {
+        const size_t name = at + 2;
+        const size_t closing = nextClosing(name + 1);
+        if (closing == std::string_view::npos)
+            break;  // no later opening can be closed either
+        const size_t lineBreak = nextLineBreak(name);
+        if (lineBreak < closing) {
+            // Every opening before the line break runs into it too.
+            at = lineBreak + 1;
+            continue;
+        }
+        found.push_back({text.substr(at, closing + 2 - at), text.substr(name, closing - name)});
+        at = closing + 2;
+    }
+    return found;
+}
+
 std::string FinishedText(const TranslationDefinition& entry, Language language,
                          const WordList* words) {
     std::string text = entry.GetText(language);
@@ -158,17 +209,17 @@ std::string FinishedText(const TranslationDefinition& entry, Language language,
         return Translation::MissingWordTranslation;
     if (!words || words->empty())
         return text;
-    static const std::regex placeholder(Translation::PlaceholderPatter);
-    std::vector<std::pair<std::string, std::string>> matches;  // whole match, name
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
-         it != std::sregex_iterator(); ++it)
-        matches.emplace_back((*it)[0].str(), (*it)[1].str());
-    // Every match of the original text is replaced in turn in the text as it stands.
-    for (const auto& [whole, name] : matches) {
-        auto word = words->find(name);
+    const std::string original = text;
+    // Every placeholder of the original text is replaced in turn in the text as it stands; a
+    // repeated one went with the first.
+    std::set<std::string_view> replaced;
+    for (const Placeholder& placeholder : FindPlaceholders(original)) {
+        if (!replaced.insert(placeholder.whole).second)
+            continue;
+        auto word = words->find(placeholder.name);
         std::string replacement = word == words->end() ? Translation::MissingWordTranslation
                                                        : word->second->GetText(language);
-        ReplaceAll(text, whole, replacement);
+        ReplaceAll(text, std::string(placeholder.whole), replacement);
     }
     return text;
 }

@@ -21,7 +21,8 @@ public:
     static constexpr const char* TranslationsFolder = "Translations";
     /// The asset path of the translation file (a JSON text asset).
     static constexpr const char* TranslationAssetPath = "Translations/translations";
-    /// A placeholder: two opening braces, the shortest non-empty name, two closing braces.
+    /// A placeholder: two opening braces, the shortest non-empty name, two closing braces. As
+    /// in this pattern, a name holds no line break. Texts are scanned for it in one pass.
     static constexpr const char* PlaceholderPatter = R"(\{\{(.+?)\}\})";
     static constexpr const char* WordDictionaryName = "Dictionary";
     /// What an empty key translates to.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Core/Localization/Translation.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/core/BuildInfo.h"
@@ -79,6 +81,42 @@ TEST_P(TranslationLookup, GivesTheFinishedText) {
 
 INSTANTIATE_TEST_SUITE_P(Translation, TranslationLookup, ::testing::ValuesIn(kLookups),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where placeholders begin and end: the shortest name of at least one character that holds no
+// line break, whatever its length.
+struct PlaceholderCase {
+    const char* name;
+    std::string text;
+    std::string expected;
+};
+
+class PlaceholderScan : public ::testing::TestWithParam<PlaceholderCase> {};
+
+TEST_P(PlaceholderScan, FindsTheShortestNames) {
+    const PlaceholderCase& c = GetParam();
+    nlohmann::json asset = {{"Dictionary", {{{"Ids", "word"}, {"En", "Word"}}}},
+                            {"Texts", {{{"Ids", "k"}, {"En", c.text}}}}};
+    ASSERT_TRUE(Translation::LoadFromText(asset.dump(), Language::En));
+    EXPECT_EQ(Translation::Translate("k"), c.expected);
+}
+
+const std::string kLongName(::test::kHostileDepth, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Translation, PlaceholderScan,
+    ::testing::Values(
+        PlaceholderCase{"ExtraClosingBrace", "{{word}}}", "Word}"},
+        PlaceholderCase{"ExtraOpeningBraceIsPartOfTheName", "{{{word}}", "missing_word"},
+        PlaceholderCase{"EmptyNameIsNoPlaceholder", "{{}}", "{{}}"},
+        PlaceholderCase{"TheNameRunsToTheFirstClosing", "{{}} {{word}}", "missing_word"},
+        PlaceholderCase{"ABraceCanBeAName", "{{}}}", "missing_word"},
+        PlaceholderCase{"NoLineBreakInAName", "{{wo\nrd}} {{word}}", "{{wo\nrd}} Word"},
+        PlaceholderCase{"UnclosedLeavesTheRest", "{{word}} {{word", "Word {{word"},
+        PlaceholderCase{"VeryLongName", "{{" + kLongName + "}} {{word}}", "missing_word Word"},
+        PlaceholderCase{"VeryLongUnclosed", "{{" + kLongName, "{{" + kLongName},
+        PlaceholderCase{"VeryManyOpenings", std::string(::test::kHostileDepth, '{') + "word}}",
+                        "missing_word"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Translation, WithoutAWordListPlaceholdersStayAsWritten) {
     for (const char* asset :
