@@ -12,7 +12,7 @@ Collider::~Collider() {
     // Normally gone from the world at OnDestroy; a collider freed without its hooks leaves
     // no dangling fixture behind either, and tells nobody (it is half gone already).
     if (_world)
-        _world->DropCollider(*this);
+        _world->OnColliderFreed(*this);
 }
 
 void Collider::Fields(content::FieldVisitor& v) {
@@ -30,17 +30,17 @@ void Collider::OnEnable() {
         _warnedNoWorld = true;
         return;
     }
-    world->AttachCollider(*this);
+    world->OnColliderEnabled(*this);
 }
 
 void Collider::OnDisable() {
     if (_world)
-        _world->DetachCollider(*this);
+        _world->OnColliderDisabled(*this);
 }
 
 void Collider::OnDestroy() {
     if (PhysicsWorld* world = PhysicsWorld::Of(runtime()))
-        world->ForgetCollider(*this);
+        world->OnColliderDestroyed(*this);
 }
 
 void Collider::SetTrigger(bool trigger) {

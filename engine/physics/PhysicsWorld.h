@@ -24,20 +24,23 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsSettings.h"
 
 class b2World;
 class b2Body;
 class b2Fixture;
-class b2Contact;
+struct b2BodyDef;
+struct b2Filter;
 
 namespace engine {
 
+class BulletSweep;
 class Collider;
+class ContactQueue;
 class Rigidbody;
-class ContactRecorder;
+struct BodySlot;
 struct ColliderShape;
+struct ParentMemo;
 
 class PhysicsWorld : public FrameSystem {
 public:
@@ -72,7 +75,7 @@ public:
     void SetObjectLayer(GameObject& object, std::string layer);
 
     /// Bodies in the world, static ones of lone colliders included.
-    int bodyCount() const { return static_cast<int>(_slots.size()); }
+    int bodyCount() const;
 
     /// Called by the runtime once per physics step, after every component's OnPhysicsStep:
     /// syncs moved transforms, steps Box2D, sweeps bullets, writes positions back and
@@ -82,122 +85,70 @@ public:
 private:
     friend class Collider;
     friend class Rigidbody;
-    friend class ContactRecorder;
 
-    enum class ContactKind : std::uint8_t {
-        TriggerBegin,
-        TriggerEnd,
-        CollisionBegin,
-        CollisionEnd
-    };
-    struct ContactEvent {
-        Collider* a;
-        Collider* b;
-        Rigidbody* bodyA;  // the bodies the colliders were fixed to when the contact changed
-        Rigidbody* bodyB;
-        ContactKind kind;
-    };
-
-    // An object between a collider and its body's object, as it stood when the collider's
-    // shape was last built; kept in the body's slot so the per-step check stays in one place.
-    struct Link {
-        Collider* collider;
-        const Transform* transform;
-        const Transform* parent;
-        Vec2 localPosition;
-        float localRotation;
-        Vec3 localScale;
-    };
-
-    // One Box2D body and what its transform held when the two last agreed.
-    struct Slot {
-        b2Body* body = nullptr;
-        Transform* transform = nullptr;
-        Rigidbody* rigidbody = nullptr;  // null: the static body of a lone collider
-        int* ownerIndex = nullptr;       // where the owner keeps this slot's index
-        std::vector<Collider*> colliders;
-        std::vector<Link> links;  // of the colliders below the body's object
-        bool moving = false;      // dynamic or kinematic
-        Vec2 localPosition{};
-        float localRotation = 0;
-        Vec3 localScale{1, 1, 1};
-        const Transform* parent = nullptr;
-        Affine2 parentWorld{};
-        Vec2 position{};  // the body's pose, as last seen
-        float angle = 0;
-    };
-
-    // The world matrix of the last parent asked for, so siblings share one computation.
-    struct ParentMemo {
-        const Transform* parent = nullptr;
-        Affine2 world{};
-        Affine2 inverse{};
-        float rotation = 0;
-        bool hasInverse = false;
-        void For(const Transform& p);
-        const Affine2& Inverse();
-    };
-
-    // Rigid bodies.
-    void CreateBody(Rigidbody& rb);
-    void DestroyBody(Rigidbody& rb);
-    void ForgetRigidbody(Rigidbody& rb);
-    void DropRigidbody(Rigidbody& rb);
-    void PurgeEvents(const Rigidbody& rb);
+    // What the rigid bodies' hooks and setters call. Disabling covers the object going
+    // inactive; a body freed without its hooks leaves the world delivering nothing.
+    void OnRigidbodyEnabled(Rigidbody& rb);
+    void OnRigidbodyDisabled(Rigidbody& rb);
+    void OnRigidbodyDestroyed(Rigidbody& rb);
+    void OnRigidbodyFreed(Rigidbody& rb);
     void ChangeBodyType(Rigidbody& rb);
     void ApplyMass(Rigidbody& rb);
     void SetBulletFlag(Rigidbody& rb);
     void Teleport(Rigidbody& rb, Vec2 position, float degrees);
 
-    // Colliders.
-    void AttachCollider(Collider& c, bool mayWait = true);
-    void DetachCollider(Collider& c);
-    void ForgetCollider(Collider& c);
-    void DropCollider(Collider& c);
-    void PurgeEvents(const Collider& c);
+    // What the colliders' hooks and setters call, on the same terms.
+    void OnColliderEnabled(Collider& c);
+    void OnColliderDisabled(Collider& c);
+    void OnColliderDestroyed(Collider& c);
+    void OnColliderFreed(Collider& c);
     void RebuildCollider(Collider& c);
     void ReshapeCollider(Collider& c);
     void RefreshSurface(Collider& c);
+
+    // Bodies.
+    b2Body* MakeBody(const b2BodyDef& def);
+    void UnmakeBody(b2Body* body);
+    void ReleaseColliders(const std::vector<Collider*>& colliders);
+    void ReattachColliders(Rigidbody& rb, const std::vector<Collider*>& colliders);
+
+    // Colliders.
+    void AttachCollider(Collider& c, bool mayWait);
+    void LeaveWorld(Collider& c);
+    void StopWaiting(Collider& c);
     Rigidbody* FindRigidbodyFor(const Collider& c) const;
     void AddFixture(Collider& c, int slotIndex);
     void RemoveFixture(Collider& c);
     void AdoptColliders(Rigidbody& rb);
     void AttachWaiting();
+    b2Filter FilterFor(const GameObject& object);
     int LayerOf(const GameObject& object);
 
     // Slots.
-    int AddSlot(Slot slot);
+    int AddSlot(BodySlot slot);
     void RemoveSlot(int index);
-    Slot& SlotOf(const Collider& c);
-    void PullTransform(Slot& s, ParentMemo& memo);
-    void PushTransforms();
-    void CaptureTransform(Slot& s, ParentMemo& memo);
-    void RefreshShapes(Slot& s);
-    void BuildFixtureShape(Collider& c, const Slot& s, ColliderShape& out);
-    bool LinksChanged(const Slot& s, Collider*& moved) const;
-    void RecordLinks(Collider& c, Slot& s);
+    BodySlot& SlotAt(int index);
+    BodySlot& SlotOf(const Collider& c);
 
-    // Contacts.
-    void QueueContact(b2Contact& contact, bool begin);
-    void Queue(b2Fixture& a, b2Fixture& b, ContactKind kind);
-    void SweepBullets();
+    // Keeping slots in line with their transforms (BodySync.cpp).
+    void PullTransform(BodySlot& s, ParentMemo& memo);
+    void RefreshShapes(BodySlot& s);
+    void RefitBody(BodySlot& s);
+    void BuildFixtureShape(Collider& c, const BodySlot& s, ColliderShape& out);
+
     void FlushContacts();
-    void DeliverSide(Collider& self, Rigidbody* body, Collider& other, ContactKind kind);
-    void DeliverTo(GameObject& object, Collider& other, ContactKind kind);
 
     PhysicsLayers _layers;
     int _velocityIterations;
     int _positionIterations;
-    std::unique_ptr<ContactRecorder> _recorder;
+    std::unique_ptr<ContactQueue> _contacts;
+    std::unique_ptr<BulletSweep> _bullets;
     std::unique_ptr<b2World> _world;
-    std::vector<Slot> _slots;
-    std::vector<Rigidbody*> _bullets;
+    std::vector<BodySlot> _slots;
     std::vector<Collider*> _waitingColliders;
-    std::vector<ContactEvent> _events;
-    mutable std::vector<b2Fixture*> _found;  // broad-phase candidates of a query or sweep
+    mutable std::vector<b2Fixture*> _found;  // broad-phase candidates of a query
     std::unordered_set<std::string> _unknownLayers;
     bool _stepping = false;
-    bool _delivering = false;
 };
 
 }  // namespace engine

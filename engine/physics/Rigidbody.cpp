@@ -12,7 +12,7 @@ namespace engine {
 
 Rigidbody::~Rigidbody() {
     if (_world)
-        _world->DropRigidbody(*this);
+        _world->OnRigidbodyFreed(*this);
 }
 
 void Rigidbody::Fields(content::FieldVisitor& v) {
@@ -33,17 +33,17 @@ void Rigidbody::OnEnable() {
         _warnedNoWorld = true;
         return;
     }
-    world->CreateBody(*this);
+    world->OnRigidbodyEnabled(*this);
 }
 
 void Rigidbody::OnDisable() {
     if (_world)
-        _world->DestroyBody(*this);
+        _world->OnRigidbodyDisabled(*this);
 }
 
 void Rigidbody::OnDestroy() {
     if (PhysicsWorld* world = PhysicsWorld::Of(runtime()))
-        world->ForgetRigidbody(*this);
+        world->OnRigidbodyDestroyed(*this);
 }
 
 void Rigidbody::SetBodyType(BodyType type) {

@@ -102,9 +102,6 @@ private:
     b2Body* _body = nullptr;
     int _slot = -1;
     bool _warnedNoWorld = false;
-    // Where a bullet body stood before the step, for its sweep.
-    Vec2 _sweepFrom{};
-    float _sweepFromAngle = 0;
 };
 
 /// Content files name body types "Dynamic", "Kinematic" and "Static".
