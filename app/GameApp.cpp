@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "Art/ProceduralArt.h"
@@ -10,6 +9,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/input/InputFrame.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Register.h"
@@ -54,16 +54,15 @@ bool GameApp::Start(std::string& error) {
     _sdlStarted = true;
 
     if (!_options.inputScript.empty()) {
-        std::ifstream in(_options.inputScript, std::ios::binary);
-        if (!in) {
-            error = "cannot read input script " + _options.inputScript;
+        engine::FileReadError failure;
+        std::optional<std::string> text = engine::ReadWholeFile(_options.inputScript, failure);
+        if (!text) {
+            error = "cannot read input script " + _options.inputScript + ": " + failure.reason;
             return false;
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
         std::vector<platform::ScriptedEvent> events;
         std::string why;
-        if (!platform::ParseInputScript(ss.str(), events, why)) {
+        if (!platform::ParseInputScript(*text, events, why)) {
             error = "input script " + _options.inputScript + ":" + why;
             return false;
         }

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClipCache.h"
 
-#include <vector>
+#include <span>
 
 #include "engine/audio/AssetFile.h"
 #include "engine/audio/WavReader.h"
@@ -18,12 +18,14 @@ std::shared_ptr<const AudioClip> AudioClipCache::Load(std::string_view relativeP
     if (auto it = _clips.find(path); it != _clips.end())
         return it->second;
 
-    std::vector<std::uint8_t> bytes;
+    std::string bytes;
     std::string error;
     std::shared_ptr<const AudioClip> clip;
     if (ReadAssetFile(_root, path, bytes, error)) {
+        std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size());
         clip =
-            WavReader::Read(bytes, std::filesystem::path(path).stem().string(), _sampleRate, error);
+            WavReader::Read(data, std::filesystem::path(path).stem().string(), _sampleRate, error);
     }
     if (!clip)
         log::Error("Audio clip {0} could not be loaded: {1}", path, error);

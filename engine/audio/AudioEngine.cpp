@@ -53,13 +53,11 @@ void AudioEngine::Update(float unscaledSeconds) {
 }
 
 bool AudioEngine::LoadMixer(std::string_view relativePath) {
-    std::vector<std::uint8_t> bytes;
+    std::string text;
     std::string error;
     std::unique_ptr<AudioMixer> mixer;
-    if (ReadAssetFile(_clips.AssetsRoot(), relativePath, bytes, error)) {
-        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (ReadAssetFile(_clips.AssetsRoot(), relativePath, text, error))
         mixer = AudioMixer::FromJson(text, relativePath, error);
-    }
     if (!mixer) {
         log::Error("Audio mixer {0} could not be loaded: {1}", relativePath, error);
         return false;

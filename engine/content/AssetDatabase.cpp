@@ -1,12 +1,11 @@
 #include "engine/content/AssetDatabase.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/content/ContentError.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/JsonParse.h"
+#include "engine/core/ReadWholeFile.h"
 
 namespace engine::content {
 
@@ -51,12 +50,11 @@ bool AssetDatabase::Exists(std::string_view assetPath, std::string_view extensio
 
 std::string AssetDatabase::ReadText(std::string_view assetPath, std::string_view extension) const {
     auto file = FileOf(assetPath, extension);
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw ContentError(file.string() + ": cannot be opened");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    FileReadError error;
+    std::optional<std::string> text = ReadWholeFile(file, error);
+    if (!text)
+        throw ContentError(file.string() + ": " + error.reason);
+    return std::move(*text);
 }
 
 nlohmann::json AssetDatabase::ReadJson(std::string_view assetPath) const {

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <set>
 
 namespace engine::log {
 namespace {
@@ -12,6 +13,7 @@ struct LogState {
     bool enabled = true;
     LogLevel minLevel = LogLevel::Info;
     Capture* capture = nullptr;
+    std::set<std::string, std::less<>> writtenOnce;
     std::shared_ptr<spdlog::logger> logger;
 };
 
@@ -54,6 +56,18 @@ void Write(LogLevel level, std::string_view text) {
         case LogLevel::Off:
             break;
     }
+}
+
+void WriteOnce(LogLevel level, std::string_view text) {
+    auto& once = State().writtenOnce;
+    if (once.find(text) != once.end())
+        return;
+    once.emplace(text);
+    Write(level, text);
+}
+
+void ForgetWrittenOnce() {
+    State().writtenOnce.clear();
 }
 
 void SetEnabled(bool enabled) {

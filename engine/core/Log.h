@@ -42,6 +42,30 @@ void Error(fmt::format_string<Args...> f, Args&&... args) {
     Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
 }
 
+/// Writes a line the first time this exact text comes through here and drops it every
+/// later time: for a fault that would otherwise repeat every frame. The text is the key,
+/// so a line that names its object is written once for each object.
+void WriteOnce(LogLevel level, std::string_view text);
+
+inline void WarningOnce(std::string_view text) {
+    WriteOnce(LogLevel::Warning, text);
+}
+inline void ErrorOnce(std::string_view text) {
+    WriteOnce(LogLevel::Error, text);
+}
+template <class... Args>
+void WarningOnce(fmt::format_string<Args...> f, Args&&... args) {
+    WriteOnce(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+}
+template <class... Args>
+void ErrorOnce(fmt::format_string<Args...> f, Args&&... args) {
+    WriteOnce(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+}
+
+/// Forgets which lines were written once, so they are written again. For tests, which
+/// each start with a clean memory.
+void ForgetWrittenOnce();
+
 /// The master switch; a release build turns it off at start-up and nothing is written.
 void SetEnabled(bool enabled);
 bool IsEnabled();

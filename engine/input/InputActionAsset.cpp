@@ -1,9 +1,8 @@
 #include "engine/input/InputActionAsset.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/ReadWholeFile.h"
 #include "engine/input/InputActionReader.h"
 #include "engine/input/InputError.h"
 #include "engine/input/InputSystem.h"
@@ -32,14 +31,11 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view js
 }
 
 InputActionAsset::LoadResult InputActionAsset::LoadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {nullptr, path + ": cannot open the file"};
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-        return {nullptr, path + ": cannot read the file"};
-    return Parse(text.str(), path);
+    FileReadError error;
+    std::optional<std::string> text = ReadWholeFile(path, error);
+    if (!text)
+        return {nullptr, path + ": " + error.reason};
+    return Parse(*text, path);
 }
 
 InputActionMap* InputActionAsset::FindActionMap(std::string_view nameOrId,

@@ -210,10 +210,8 @@ void InputSystem::ApplyEvent(const SDL_Event& e) {
     bool pointer = e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN ||
                    e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERDOWN ||
                    e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION;
-    if (pointer && _screen.height == 0 && !_warnedScreenSize) {
-        _warnedScreenSize = true;
-        log::Warning("Input: pointer input before the screen size is known; positions are off");
-    }
+    if (pointer && _screen.height == 0)
+        log::WarningOnce("Input: pointer input before the screen size is known; positions are off");
     device->ApplyEvent(e, _screen, changed);
     ProcessChanges(changed);
 }

@@ -113,7 +113,6 @@ private:
     InputActionAsset* AssetBySerial(std::uint64_t serial) const;
 
     ScreenSpace _screen;
-    bool _warnedScreenSize = false;
     std::vector<std::unique_ptr<InputDevice>> _devices;
     std::vector<std::unique_ptr<InputDevice>> _removedDevices;
     int _nextDeviceId = 1;

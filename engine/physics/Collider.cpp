@@ -25,9 +25,7 @@ void Collider::Fields(content::FieldVisitor& v) {
 void Collider::OnEnable() {
     PhysicsWorld* world = PhysicsWorld::Of(runtime());
     if (!world) {
-        if (!_warnedNoWorld)
-            log::Warning("Collider on '{0}' has no physics world to join", gameObject().Path());
-        _warnedNoWorld = true;
+        log::WarningOnce("Collider on '{0}' has no physics world to join", gameObject().Path());
         return;
     }
     world->OnColliderEnabled(*this);

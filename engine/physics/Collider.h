@@ -91,7 +91,6 @@ private:
     Rigidbody* _rigidbody = nullptr;
     int _ownSlot = -1;      // slot of its own static body, when it has one
     bool _waiting = false;  // its rigid body is being enabled and will take it
-    bool _warnedNoWorld = false;
 };
 
 }  // namespace engine

@@ -28,9 +28,7 @@ void Rigidbody::Fields(content::FieldVisitor& v) {
 void Rigidbody::OnEnable() {
     PhysicsWorld* world = PhysicsWorld::Of(runtime());
     if (!world) {
-        if (!_warnedNoWorld)
-            log::Warning("Rigidbody on '{0}' has no physics world to join", gameObject().Path());
-        _warnedNoWorld = true;
+        log::WarningOnce("Rigidbody on '{0}' has no physics world to join", gameObject().Path());
         return;
     }
     world->OnRigidbodyEnabled(*this);

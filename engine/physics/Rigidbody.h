@@ -101,7 +101,6 @@ private:
     PhysicsWorld* _world = nullptr;
     b2Body* _body = nullptr;
     int _slot = -1;
-    bool _warnedNoWorld = false;
 };
 
 /// Content files name body types "Dynamic", "Kinematic" and "Static".

@@ -1,10 +1,8 @@
 #include "engine/platform/PreferenceStore.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/platform/AtomicFile.h"
 
 namespace engine::platform {
@@ -12,18 +10,15 @@ namespace engine::platform {
 using nlohmann::json;
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
-    std::error_code ec;
-    if (!std::filesystem::exists(_file, ec))
-        return;
-    std::ifstream in(_file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
-    if (!in && !in.eof()) {
-        log::Warning("Preferences {0} could not be read; starting from defaults", _file.string());
+    FileReadError error;
+    std::optional<std::string> text = ReadWholeFile(_file, error);
+    if (!text) {
+        if (error.failure != FileReadFailure::Missing)
+            log::Warning("Preferences {0} could not be read ({1}); starting from defaults",
+                         _file.string(), error.reason);
         return;
     }
-    json parsed = ParseJsonOrDiscarded(text);
+    json parsed = ParseJsonOrDiscarded(*text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         log::Warning("Preferences {0} are not valid; starting from defaults", _file.string());
         return;

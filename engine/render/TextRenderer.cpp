@@ -74,9 +74,7 @@ TTF_Font* TextRenderer::Font(int pixelSize, bool bold, int outline) {
     const auto& file = bold ? _boldFile : _regularFile;
     TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize);
     if (!font) {
-        if (!_warned)
-            log::Error("Cannot open font {0}: {1}", file.string(), TTF_GetError());
-        _warned = true;
+        log::ErrorOnce("Cannot open font {0}: {1}", file.string(), TTF_GetError());
     } else if (outline > 0) {
         TTF_SetFontOutline(font, outline);
     }

@@ -102,7 +102,6 @@ private:
     std::map<LineKey, CachedLine> _lines;
     long long _frame = 0;
     bool _ttfStarted = false;
-    bool _warned = false;
 };
 
 }  // namespace engine::render

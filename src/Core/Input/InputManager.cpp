@@ -50,10 +50,8 @@ void InputManager::OnFrame() {
         _isOverUI = eventSystem->IsPointerOverUI();
     } else {
         // A run without any UI (a bare test scene): every contact is a world contact.
-        if (!_warnedNoUI)
-            engine::log::Warning(
-                "InputManager: no UI event system; no touch counts as over the UI");
-        _warnedNoUI = true;
+        engine::log::WarningOnce(
+            "InputManager: no UI event system; no touch counts as over the UI");
         _isOverUI = false;
     }
 }

@@ -60,7 +60,6 @@ private:
 
     std::unique_ptr<InputActions> _inputActions;
     bool _isOverUI = false;
-    bool _warnedNoUI = false;
     engine::input::InputActionEvent::Token _startedToken = 0;
     engine::input::InputActionEvent::Token _canceledToken = 0;
 };

@@ -16,6 +16,7 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace Core::Localization {
 
@@ -53,19 +54,6 @@ char32_t LowerCodePoint(char32_t c) {
     return c;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::string ToLowerInvariant(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -76,7 +64,7 @@ std::string ToLowerInvariant(std::string_view text) {
             (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
             char32_t c = (static_cast<char32_t>(b & 0x1F) << 6) |
                          (static_cast<unsigned char>(text[i + 1]) & 0x3F);
-            AppendUtf8(out, LowerCodePoint(c));
+            engine::AppendUtf8(out, LowerCodePoint(c));
             i += 2;
         } else {
             out += b < 0x80 ? static_cast<char>(LowerCodePoint(b)) : static_cast<char>(b);

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "engine/audio/Decibels.h"
 #include "engine/core/BuildInfo.h"
 #include "support/DeepJson.h"
+#include "support/TestFiles.h"
 
 using namespace engine::audio;
 
@@ -17,18 +16,11 @@ namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::unique_ptr<AudioMixer> GameMixer() {
     std::string error;
-    auto mixer =
-        AudioMixer::FromJson(ReadText(std::string(engine::build::kAssetsDir) + "/Audio/Mixer.json"),
-                             "Audio/Mixer.json", error);
+    auto mixer = AudioMixer::FromJson(
+        ::test::ReadFile(std::string(engine::build::kAssetsDir) + "/Audio/Mixer.json"),
+        "Audio/Mixer.json", error);
     EXPECT_NE(mixer, nullptr) << error;
     return mixer;
 }

@@ -59,4 +59,24 @@ TEST(Log, CaptureOffSwitchAndLevels) {
     EXPECT_FALSE(engine::log::ParseLevel("loud", level));
 }
 
+TEST(Log, AWarnOnceLineIsWrittenOnceForEachText) {
+    engine::log::Capture capture;
+    for (int frame = 0; frame < 3; ++frame) {
+        engine::log::WarningOnce("Collider on '{0}' has no physics world to join", "Crate");
+        engine::log::WarningOnce("Collider on '{0}' has no physics world to join", "Barrel");
+        engine::log::ErrorOnce("Cannot open font");
+    }
+    EXPECT_EQ(capture.Texts(),
+              (std::vector<std::string>{"Collider on 'Crate' has no physics world to join",
+                                        "Collider on 'Barrel' has no physics world to join",
+                                        "Cannot open font"}));
+    EXPECT_EQ(capture.Lines().at(2).level, engine::LogLevel::Error);
+    // A plain line with the same text is not held back.
+    engine::log::Warning("Cannot open font");
+    EXPECT_EQ(capture.Count("Cannot open font"), 2u);
+    engine::log::ForgetWrittenOnce();
+    engine::log::ErrorOnce("Cannot open font");
+    EXPECT_EQ(capture.Count("Cannot open font"), 3u);
+}
+
 }  // namespace

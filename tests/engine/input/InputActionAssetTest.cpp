@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InputActionReader, MissingFileIsAnErrorNamingIt) {
     auto result = InputActionAsset::LoadFile("/nonexistent/InputActions.json");
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error, "/nonexistent/InputActions.json: cannot open the file");
+    EXPECT_EQ(result.error, "/nonexistent/InputActions.json: no such file");
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/AtomicFile.h"
+#include "support/TestFiles.h"
 #include "support/TestFolder.h"
 
 namespace engine::platform {
@@ -22,12 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using ::test::ReadFile;
 
 void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -56,9 +51,9 @@ TEST_F(AtomicFileTest, ReplacesTheWholeFileAndLeavesNothingElse) {
     ASSERT_TRUE(WriteFileAtomically(target, "first, and rather longer", error)) << error;
     EXPECT_TRUE(error.empty());
     ASSERT_TRUE(WriteFileAtomically(target, "second", error)) << error;
-    EXPECT_EQ(Read(target), "second");
+    EXPECT_EQ(ReadFile(target), "second");
     ASSERT_TRUE(WriteFileAtomically(target, "", error)) << error;
-    EXPECT_EQ(Read(target), "");
+    EXPECT_EQ(ReadFile(target), "");
     EXPECT_EQ(Names(), std::vector<std::string>{"state.bin"});
 
     // A bare file name goes to the working folder.
@@ -67,7 +62,7 @@ TEST_F(AtomicFileTest, ReplacesTheWholeFileAndLeavesNothingElse) {
     bool bare = WriteFileAtomically("bare.json", "{}", error);
     fs::current_path(previous);
     ASSERT_TRUE(bare) << error;
-    EXPECT_EQ(Read(_folder / "bare.json"), "{}");
+    EXPECT_EQ(ReadFile(_folder / "bare.json"), "{}");
 }
 
 // Each row prepares the folder, names the target and says what must still be there after the
@@ -105,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Write(folder / "data", "not a folder");
                 return folder / "data" / "state.bin";
             },
-            [](const fs::path& folder) { EXPECT_EQ(Read(folder / "data"), "not a folder"); }},
+            [](const fs::path& folder) { EXPECT_EQ(ReadFile(folder / "data"), "not a folder"); }},
         FailureRow{"TargetIsAFolder",
                    [](const fs::path& folder) {
                        fs::create_directories(folder / "state.bin");
@@ -113,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return folder / "state.bin";
                    },
                    [](const fs::path& folder) {
-                       EXPECT_EQ(Read(folder / "state.bin" / "keep"), "kept");
+                       EXPECT_EQ(ReadFile(folder / "state.bin" / "keep"), "kept");
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -138,7 +133,7 @@ TEST_F(AtomicFileTest, AWriteThatFailsPartWayKeepsTheOldFile) {
 
     EXPECT_FALSE(written);
     EXPECT_NE(error.find("Could not write"), std::string::npos) << error;
-    EXPECT_EQ(Read(target), "old save");
+    EXPECT_EQ(ReadFile(target), "old save");
     EXPECT_EQ(Names(), std::vector<std::string>{"state.bin"});
 }
 

@@ -331,7 +331,7 @@ TEST_F(GameStateManagerTest, ASaveFileNameTakenByAFolderIsLoggedAndLeftAlone) {
     auto& manager = MakeStore();
     engine::log::Capture capture;
     ASSERT_TRUE(manager.LoadState());
-    EXPECT_TRUE(capture.Contains(File().string() + " is a folder, not a file"));
+    EXPECT_TRUE(capture.Contains("Could not read " + File().string() + ": a folder, not a file"));
     EXPECT_GE(CountContaining(capture, "Could not replace " + File().string()), 1u);
     EXPECT_EQ(test::ReadFile(File() / "inside"), "kept");
 }

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "Core/Managers/GameState/IPersistentService.h"
 #include "Core/Managers/GameState/JsonConverters/GameStateDataConverter.h"
 #include "Core/Managers/GameState/PlaytimeSaveState.h"
+#include "support/TestFiles.h"
 #include "support/TestFolder.h"
 
 namespace Core::Managers::GameState::test {
@@ -52,12 +52,7 @@ inline std::vector<std::string> Keys(const GameStateData& data) {
     return keys;
 }
 
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using ::test::ReadFile;
 
 inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -23,6 +23,7 @@
 #include "engine/input/InputFrame.h"
 #include "engine/input/InputSystem.h"
 #include "support/SdlEvents.h"
+#include "support/TestFiles.h"
 
 namespace inputgame {
 
@@ -65,10 +66,8 @@ private:
 
 /// The game's definition text.
 inline std::string GameDefinition() {
-    std::ifstream in(
-        std::filesystem::path(engine::build::kAssetsDir) / "Input" / "InputActions.json",
-        std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return ::test::ReadFile(std::filesystem::path(engine::build::kAssetsDir) / "Input" /
+                            "InputActions.json");
 }
 
 /// One runtime and scene, and an InputManager made through the content registry and given

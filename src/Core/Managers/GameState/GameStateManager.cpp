@@ -2,8 +2,7 @@
 
 #include <chrono>
 #include <exception>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -17,6 +16,7 @@
 #include "Core/Signals/SaveGameSignal.h"
 #include "Utils/PerformanceCounter.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/di/SignalBus.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -33,20 +33,14 @@ double MeasureMilliseconds(const std::function<void()>& action) {
         .count();
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    // A folder opens like a file but reads as nothing; say what it is instead.
-    if (std::filesystem::is_directory(path)) {
-        throw std::runtime_error(fmt::format("{0} is a folder, not a file", path.string()));
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(fmt::format("Could not open {0}: {1}", path.string(),
-                                             std::generic_category().message(errno)));
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw std::runtime_error(fmt::format("Could not read {0}", path.string()));
-    return bytes;
+// The save file's bytes; throws with the file's name and the reason when it cannot be read.
+std::string ReadSaveBytes(const std::filesystem::path& path) {
+    engine::FileReadError error;
+    std::optional<std::string> bytes = engine::ReadWholeFile(path, error);
+    if (!bytes)
+        throw std::runtime_error(
+            fmt::format("Could not read {0}: {1}", path.string(), error.reason));
+    return std::move(*bytes);
 }
 
 std::string_view AsText(std::span<const std::uint8_t> bytes) {
@@ -130,7 +124,7 @@ void GameStateManager::ReadState() {
 
         std::string bytes;
         double loadMs = MeasureMilliseconds([&] {
-            bytes = ReadWholeFile(_saveFilePath);
+            bytes = ReadSaveBytes(_saveFilePath);
             _gameStateData = GameStateSerializer::Deserialize(bytes, _converter);
         });
         engine::log::Info("Game state loaded in {0}ms", loadMs);
@@ -259,7 +253,7 @@ std::vector<std::uint8_t> GameStateManager::GetSaveStateBytes() const {
     try {
         if (!std::filesystem::exists(_saveFilePath))
             return {};
-        std::string bytes = ReadWholeFile(_saveFilePath);
+        std::string bytes = ReadSaveBytes(_saveFilePath);
         return {bytes.begin(), bytes.end()};
     } catch (const std::exception& e) {
         engine::log::Error(e.what());

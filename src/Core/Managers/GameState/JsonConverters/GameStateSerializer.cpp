@@ -5,29 +5,13 @@
 
 #include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace Core::Managers::GameState::JsonConverters {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+using engine::AppendUtf8;
+using engine::kReplacementCharacter;
 
 std::uint32_t Unit(std::string_view bytes, size_t pos, size_t width, bool bigEndian) {
     std::uint32_t value = 0;
@@ -53,10 +37,10 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
                 continue;
             }
         }
-        AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
+        AppendUtf8(out, unit);  // a lone surrogate comes out as U+FFFD
     }
     if (pos != bytes.size())
-        AppendUtf8(out, kReplacement);
+        AppendUtf8(out, kReplacementCharacter);
     return out;
 }
 
@@ -65,12 +49,11 @@ std::string FromUtf32(std::string_view bytes, bool bigEndian) {
     out.reserve(bytes.size() / 2);
     size_t pos = 0;
     for (; pos + 4 <= bytes.size(); pos += 4) {
-        std::uint32_t c = Unit(bytes, pos, 4, bigEndian);
-        bool valid = c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-        AppendUtf8(out, valid ? c : kReplacement);
+        // Surrogates and values past U+10FFFF come out as U+FFFD.
+        AppendUtf8(out, Unit(bytes, pos, 4, bigEndian));
     }
     if (pos != bytes.size())
-        AppendUtf8(out, kReplacement);
+        AppendUtf8(out, kReplacementCharacter);
     return out;
 }
 
