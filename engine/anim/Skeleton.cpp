@@ -15,7 +15,7 @@ void Skeleton::Bind(GameObject& root, const SkeletonData& data) {
             log::Error("Animation part '{0}' not found below '{1}'", data.parts[i], root.Path());
             continue;
         }
-        p.life = o->Life();
+        p.object = o;
         p.renderer = o->GetComponent<render::SpriteRenderer>();
         p.position = o->transform().localPosition();
         p.euler = o->transform().localEulerAngles();
@@ -36,7 +36,7 @@ GameObject* Skeleton::part(int index) const {
     if (index < 0 || index >= partCount())
         return nullptr;
     const Part& p = _parts[static_cast<size_t>(index)];
-    return p.life ? p.life->object : nullptr;
+    return p.object.get();
 }
 
 void Skeleton::ResetPose() {
@@ -46,10 +46,10 @@ void Skeleton::ResetPose() {
 void Skeleton::ApplyPose() {
     for (size_t i = 0; i < _parts.size(); ++i) {
         Part& p = _parts[i];
-        if (!p.channels || !p.life || !p.life->object)
+        if (!p.channels || !p.object)
             continue;
         const PartPose& pose = _pose[i];
-        Transform& t = p.life->object->transform();
+        Transform& t = p.object->transform();
         if (p.channels & kPartPosition)
             t.SetLocalPosition(
                 {p.position.x + pose.position.x, p.position.y + pose.position.y, p.position.z});

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/WeakRef.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -45,8 +46,8 @@ public:
 
 private:
     struct Part {
-        std::shared_ptr<const ObjectLife> life;
-        render::SpriteRenderer* renderer = nullptr;
+        WeakRef<GameObject> object;
+        render::SpriteRenderer* renderer = nullptr;  // on `object`, so gone with it
         Vec3 position{};
         Vec3 euler{};
         Vec3 scale{1, 1, 1};

@@ -16,7 +16,7 @@ void TimelineAnimator::Fields(content::FieldVisitor& v) {
 }
 
 void TimelineAnimator::ResolveTargets() {
-    _targets.assign(clip.tracks.size(), nullptr);
+    _targets.assign(clip.tracks.size(), {});
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const std::string& path = clip.tracks[i].target;
         GameObject* o = path.empty() ? &gameObject() : gameObject().Find(path);
@@ -24,7 +24,7 @@ void TimelineAnimator::ResolveTargets() {
             log::Error("Timeline target '{0}' not found below '{1}'", path, gameObject().Path());
             continue;
         }
-        _targets[i] = o->Life();
+        _targets[i] = o;
     }
 }
 
@@ -59,7 +59,7 @@ void TimelineAnimator::Sample(float seconds) {
         ResolveTargets();
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const TimelineTrack& track = clip.tracks[i];
-        GameObject* o = _targets[i] ? _targets[i]->object : nullptr;
+        GameObject* o = _targets[i].get();
         if (!o)
             continue;
         Transform& t = o->transform();

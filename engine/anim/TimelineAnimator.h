@@ -12,6 +12,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 
 namespace engine::anim {
 
@@ -48,7 +49,7 @@ private:
     // an event stopped the clip.
     bool RunEvents(float from, float to, bool fromIncluded);
 
-    std::vector<std::shared_ptr<const ObjectLife>> _targets;  // one per track, null if missing
+    std::vector<WeakRef<GameObject>> _targets;  // one per track, empty if missing
     float _time = 0;
     bool _playing = false;
     bool _atStart = false;

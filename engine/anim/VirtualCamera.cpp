@@ -20,13 +20,14 @@ void VirtualCamera::Fields(content::FieldVisitor& v) {
     v.Field("noise", noise);
 }
 
-bool VirtualCamera::Alive(const void* pointer, GameObject* objectIfNew, const void*& seen,
-                          std::shared_ptr<const ObjectLife>& life) {
-    if (pointer != seen) {
-        seen = pointer;
-        life = objectIfNew ? objectIfNew->Life() : nullptr;
-    }
-    return life && life->object;
+template <class T>
+void VirtualCamera::DropIfGone(T*& field, WeakRef<T>& seen) {
+    if (!field)
+        return;
+    if (!seen.refersTo(field))
+        seen = field;  // just set, so it exists
+    if (!seen)
+        field = nullptr;
 }
 
 render::Camera* VirtualCamera::TargetCamera() const {
@@ -56,9 +57,7 @@ Vec2 VirtualCamera::Confined(Vec2 c, const render::Camera& cam) const {
 }
 
 void VirtualCamera::UpdateCamera(float dt) {
-    if (camera && !Alive(camera, camera != _cameraSeen ? &camera->gameObject() : nullptr,
-                         _cameraSeen, _cameraLife))
-        camera = nullptr;
+    DropIfGone(camera, _cameraSeen);
     render::Camera* cam = TargetCamera();
     if (!cam)
         return;
@@ -67,8 +66,7 @@ void VirtualCamera::UpdateCamera(float dt) {
         _centre = cam->transform().position().xy();
         _rollCaptured = true;
     }
-    if (follow && !Alive(follow, follow, _followSeen, _followLife))
-        follow = nullptr;
+    DropIfGone(follow, _followSeen);
     Vec2 desired = follow ? follow->transform().position().xy() + followOffset : _centre;
     if (_snap) {
         _centre = desired;

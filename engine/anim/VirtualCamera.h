@@ -13,6 +13,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 #include "engine/render/Camera.h"
 
 namespace engine::anim {
@@ -48,20 +49,18 @@ protected:
 
 private:
     Vec2 Confined(Vec2 centre, const render::Camera& cam) const;
-    // Whether the object behind `pointer` still exists. The fields are plain pointers that
-    // the content or the game sets; a life token taken when a new one shows up tells later
-    // whether it has been freed, without touching it.
-    static bool Alive(const void* pointer, GameObject* objectIfNew, const void*& seen,
-                      std::shared_ptr<const ObjectLife>& life);
+    // The fields are plain pointers that the content or the game sets; a weak reference
+    // taken when a new one shows up tells later whether it has been freed, without touching
+    // it. Clears the field once its target is gone.
+    template <class T>
+    static void DropIfGone(T*& field, WeakRef<T>& seen);
 
     Vec2 _centre{};
     float _baseRoll = 0;
     bool _snap = true;
     bool _rollCaptured = false;
-    const void* _followSeen = nullptr;
-    std::shared_ptr<const ObjectLife> _followLife;
-    const void* _cameraSeen = nullptr;
-    std::shared_ptr<const ObjectLife> _cameraLife;
+    WeakRef<GameObject> _followSeen;
+    WeakRef<render::Camera> _cameraSeen;
 };
 
 }  // namespace engine::anim

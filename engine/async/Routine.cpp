@@ -43,7 +43,7 @@ RoutineHandle StartRoutine(GameObject& owner, Routine routine) {
         return {};
     auto state = std::make_shared<RoutineState>();
     state->root = h;
-    state->owner = owner.Life();
+    state->owner = owner;
     h.promise().routine = state;
     scheduler->StartRoutine(state);
     return RoutineHandle(state, scheduler);

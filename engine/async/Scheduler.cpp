@@ -79,8 +79,8 @@ void Scheduler::StopRoutine(const std::shared_ptr<RoutineState>& state) {
 void Scheduler::StopRoutinesOf(const GameObject& object) {
     auto routines = _routines;
     for (auto& r : routines) {
-        auto owner = r->owner.lock();
-        if (!owner || owner->object == &object)
+        GameObject* owner = r->owner.get();
+        if (!owner || owner == &object)
             StopRoutine(r);
     }
 }

@@ -10,13 +10,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WeakRef.h"
 
 namespace engine::async {
 
 /// Shared by the frames of one timed routine (the routine and the routines it awaits).
 struct RoutineState {
     std::coroutine_handle<> root;
-    std::weak_ptr<const ObjectLife> owner;
+    WeakRef<GameObject> owner;
     bool stopped = false;
     std::uint64_t id = 0;
     class Scheduler* scheduler = nullptr;

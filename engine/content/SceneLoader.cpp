@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakRef.h"
 
 namespace engine::content {
 
@@ -207,10 +208,9 @@ struct SceneLoader::Build : ReferenceResolver {
             if (call.operation != "SetActive" || !call.argument.is_boolean())
                 throw ContentError("GameObject offers only SetActive with true or false");
             bool value = call.argument.get<bool>();
-            auto life = target->Life();
-            call.invoke = [life, value]() {
-                if (life->object)
-                    life->object->SetActive(value);
+            call.invoke = [object = WeakRef<GameObject>(target), value]() {
+                if (object)
+                    object->SetActive(value);
             };
             return;
         }
@@ -223,12 +223,11 @@ struct SceneLoader::Build : ReferenceResolver {
             throw ContentError(call.component + " has no operation '" + call.operation + "'");
         auto fn = op->second;
         auto arg = call.argument;
-        auto life = target->Life();
-        call.invoke = [life, c, fn, arg]() {
-            if (!life->object)
+        call.invoke = [component = WeakRef<Component>(c), fn, arg]() {
+            if (!component)
                 return;
             try {
-                fn(*c, arg);
+                fn(*component, arg);
             } catch (const std::exception& e) {
                 log::Error("Event call failed: {0}", e.what());
             }

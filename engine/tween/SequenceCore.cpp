@@ -46,11 +46,11 @@ bool SequenceCore::Insert(double at, std::shared_ptr<TweenCore> tween) {
     t.delay = 0;
     t._delayDone = true;
     t._playing = true;
-    if (t.owner)
-        _lives.push_back(t.owner);
+    if (!t.owner.empty())
+        _owners.push_back(t.owner);
     if (t.IsSequence()) {
-        auto& inner = static_cast<SequenceCore&>(t)._lives;
-        _lives.insert(_lives.end(), inner.begin(), inner.end());
+        auto& inner = static_cast<SequenceCore&>(t)._owners;
+        _owners.insert(_owners.end(), inner.begin(), inner.end());
     }
     duration =
         static_cast<float>(std::max(static_cast<double>(duration), start + t.FullDuration()));
@@ -78,12 +78,10 @@ bool SequenceCore::AppendInterval(double seconds) {
 bool SequenceCore::OwnersAlive() const {
     // A sequence with an owner of its own lives as long as that owner; one without lives as
     // long as everything it animates, so its callbacks never outlive what they were made for.
-    if (owner)
-        return owner->object != nullptr;
-    for (auto& life : _lives)
-        if (!life->object)
-            return false;
-    return true;
+    if (!owner.empty())
+        return !owner.expired();
+    return std::none_of(_owners.begin(), _owners.end(),
+                        [](const WeakRef<GameObject>& o) { return o.expired(); });
 }
 
 void SequenceCore::MarkKilled() {

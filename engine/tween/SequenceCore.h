@@ -49,8 +49,8 @@ private:
     bool Backward(double from, double to, bool innerCallbacks, unsigned generation);
     void RewindSteps();
 
-    std::vector<Step> _steps;  // sorted by start, insertion order among equals
-    std::vector<std::shared_ptr<const ObjectLife>> _lives;  // the owners of the steps
+    std::vector<Step> _steps;                  // sorted by start, insertion order among equals
+    std::vector<WeakRef<GameObject>> _owners;  // the owners of the steps
     double _lastInsert = 0;
     bool _atPassStart = true;  // the next forward move begins a pass
 };

@@ -85,7 +85,7 @@ Tween& Tween::SetRelative(bool relative) {
 
 Tween& Tween::SetOwner(GameObject* owner) {
     if (auto c = Lock())
-        c->owner = owner ? owner->Life() : nullptr;
+        c->owner = owner;
     return *this;
 }
 

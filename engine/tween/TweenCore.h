@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 
@@ -30,7 +30,7 @@ public:
     bool speedBased = false;       // `duration` is a speed until the start values are known
     bool relative = false;         // the end value is an offset from the start value
     const void* target = nullptr;  // what per-target kills match
-    std::shared_ptr<const ObjectLife> owner;  // once its object is gone, the tween is killed
+    WeakRef<GameObject> owner;     // once its object is gone, the tween is killed
     std::function<void()> onStart, onUpdate, onComplete;
 
     virtual bool IsSequence() const { return false; }
@@ -72,7 +72,7 @@ protected:
     /// Shows the tween at `to` seconds, coming from `from`.
     virtual void Render(double from, double to, bool innerCallbacks) = 0;
     /// False once an object the tween touches is gone.
-    virtual bool OwnersAlive() const { return !owner || owner->object; }
+    virtual bool OwnersAlive() const { return !owner.expired(); }
     virtual void MarkKilled();
     /// Back to 0 without callbacks; for a sequence, its steps in reverse order.
     virtual void RewindSilently();

@@ -42,8 +42,7 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
 template <class Core>
 std::shared_ptr<Core> TweenManager::Add(std::shared_ptr<Core> core, GameObject* owner,
                                         const void* target) {
-    if (owner)
-        core->owner = owner->Life();
+    core->owner = owner;
     core->target = target;
     _active.push_back(core);
     return core;

@@ -199,12 +199,7 @@ void EventSystem::UpdateHover(GameObject* hit) {
         if (std::find(before.begin(), before.end(), o) == before.end())
             Execute<IPointerEnterHandler>(
                 o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(_data); });
-    _hovered.clear();
-    for (GameObject* o : now) {
-        Tracked t;
-        t.Set(o);
-        _hovered.push_back(std::move(t));
-    }
+    _hovered.assign(now.begin(), now.end());
 }
 
 void EventSystem::MoveTo(Vec2 screen) {
@@ -230,16 +225,16 @@ void EventSystem::PointerDown(float x, float y) {
     _data.dragging = false;
     _data.useDragThreshold = true;
     GameObject* hit = _data.pointerCurrentRaycast;
-    _rawPress.Set(hit);
+    _rawPress = hit;
     _data.rawPointerPress = hit;
 
     GameObject* press = FindHandler<IPointerDownHandler>(hit);
     if (!press)
         press = FindHandler<IPointerClickHandler>(hit);
-    _press.Set(press);
+    _press = press;
     _data.pointerPress = press;
     GameObject* drag = FindHandler<IDragHandler>(hit);
-    _drag.Set(drag);
+    _drag = drag;
     _data.pointerDrag = drag;
     if (drag)
         Execute<IInitializePotentialDragHandler>(
@@ -271,7 +266,7 @@ void EventSystem::PointerMove(float x, float y) {
         if (press && press != _drag.get()) {
             Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_data); });
             _data.eligibleForClick = false;
-            _press.Set(nullptr);
+            _press = nullptr;
             _data.pointerPress = nullptr;
         }
     }
@@ -314,9 +309,9 @@ void EventSystem::CancelPointer() {
 }
 
 void EventSystem::ResetPress() {
-    _press.Set(nullptr);
-    _rawPress.Set(nullptr);
-    _drag.Set(nullptr);
+    _press = nullptr;
+    _rawPress = nullptr;
+    _drag = nullptr;
     _data.pointerPress = nullptr;
     _data.rawPointerPress = nullptr;
     _data.pointerDrag = nullptr;
@@ -328,14 +323,14 @@ void EventSystem::ResetPress() {
 void EventSystem::OnObjectDeactivated(GameObject& object) {
     // A pressed or dragged element that disappears gets no more events from this press.
     if (_press.get() == &object) {
-        _press.Set(nullptr);
+        _press = nullptr;
         _data.eligibleForClick = false;
     }
     if (_drag.get() == &object) {
-        _drag.Set(nullptr);
+        _drag = nullptr;
         _data.dragging = false;
     }
-    std::erase_if(_hovered, [&](const Tracked& t) { return t.get() == &object; });
+    std::erase_if(_hovered, [&](const WeakRef<GameObject>& t) { return t.get() == &object; });
 }
 
 }  // namespace engine::ui

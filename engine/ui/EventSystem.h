@@ -19,6 +19,7 @@ union SDL_Event;
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WeakRef.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine::ui {
@@ -70,13 +71,6 @@ public:
     void OnObjectDeactivated(GameObject& object) override;
 
 private:
-    /// A scene object that may go away while it is remembered.
-    struct Tracked {
-        std::shared_ptr<const ObjectLife> life;
-        void Set(GameObject* o) { life = o ? o->Life() : nullptr; }
-        GameObject* get() const { return life && life->object ? life->object : nullptr; }
-    };
-
     std::vector<Canvas*> CanvasesTopFirst() const;
     Vec2 ToScreen(float x, float y) const;
     void MoveTo(Vec2 screen);
@@ -85,10 +79,11 @@ private:
 
     Runtime& _runtime;
     PointerEventData _data;
-    Tracked _press;
-    Tracked _rawPress;
-    Tracked _drag;
-    std::vector<Tracked> _hovered;
+    // Scene objects that may go away while they are remembered.
+    WeakRef<GameObject> _press;
+    WeakRef<GameObject> _rawPress;
+    WeakRef<GameObject> _drag;
+    std::vector<WeakRef<GameObject>> _hovered;
     struct Queued {
         PointerPhase phase;
         float x, y;

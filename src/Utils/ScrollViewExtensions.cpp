@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 
 namespace Utils {
 
@@ -126,11 +127,8 @@ engine::async::Routine ScrollViewExtensions::LerpToScrollPositionRoutine(
         co_return;
     }
     // The routine may run on another object than the scroll view; stop if the view goes.
-    const std::weak_ptr<const engine::ObjectLife> life = scrollView.gameObject().Life();
-    auto viewGone = [&life] {
-        auto alive = life.lock();
-        return !alive || !alive->object;
-    };
+    const engine::WeakRef<engine::ui::ScrollView> view = &scrollView;
+    auto viewGone = [&view] { return !view; };
     const engine::Vec2 change = targetNormalizedPos - initial;
     float t = 0;
     for (;;) {

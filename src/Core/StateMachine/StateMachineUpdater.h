@@ -2,8 +2,6 @@
 // The one tick relay of every state machine in the game: it turns the engine's every-frame
 // and every-physics-step hooks into two events that each initialised machine subscribes to.
 // One instance lives in the project scope for the whole run.
-#include <memory>
-
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -16,15 +14,9 @@ public:
     /// Raised once every physics step, before the world steps.
     engine::Event<> OnPhysicsUpdate;
 
-    /// Expires when the updater is gone, so a machine that outlives it does not reach back.
-    std::weak_ptr<const void> Life() const { return _life; }
-
 protected:
     void OnFrame() override;
     void OnPhysicsStep() override;
-
-private:
-    std::shared_ptr<const int> _life = std::make_shared<const int>(0);
 };
 
 }  // namespace Core::StateMachine

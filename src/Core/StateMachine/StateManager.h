@@ -16,6 +16,7 @@
 #include "Core/StateMachine/State.h"
 #include "Core/StateMachine/StateMachineUpdater.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakRef.h"
 
 namespace Core::StateMachine {
 
@@ -105,7 +106,7 @@ public:
 protected:
     /// Concrete machines pass the shared updater on from their own constructor.
     explicit StateManager(StateMachineUpdater& stateMachineUpdater)
-        : _stateMachineUpdater(stateMachineUpdater), _updaterLife(stateMachineUpdater.Life()) {}
+        : _stateMachineUpdater(stateMachineUpdater) {}
 
     /// The state current before the last completed switch.
     State<T>* PreviousState() const { return _previousState; }
@@ -140,27 +141,27 @@ private:
     }
 
     void Subscribe() {
-        if (_updaterLife.expired())
+        if (!_stateMachineUpdater)
             return;
         // A tick pass calls the handlers it started with, so it may reach a machine that was
         // destroyed earlier in the same pass; the handlers check that the machine still exists.
         std::weak_ptr<const int> life = _life;
-        _updateSubscription = _stateMachineUpdater.OnUpdate.Add([this, life]() {
+        _updateSubscription = _stateMachineUpdater->OnUpdate.Add([this, life]() {
             if (!life.expired())
                 OnUpdateState();
         });
-        _physicsSubscription = _stateMachineUpdater.OnPhysicsUpdate.Add([this, life]() {
+        _physicsSubscription = _stateMachineUpdater->OnPhysicsUpdate.Add([this, life]() {
             if (!life.expired())
                 OnPhysicsUpdate();
         });
     }
 
     void Unsubscribe() {
-        if (!_updaterLife.expired()) {
+        if (StateMachineUpdater* updater = _stateMachineUpdater.get()) {
             if (_updateSubscription)
-                _stateMachineUpdater.OnUpdate.Remove(_updateSubscription);
+                updater->OnUpdate.Remove(_updateSubscription);
             if (_physicsSubscription)
-                _stateMachineUpdater.OnPhysicsUpdate.Remove(_physicsSubscription);
+                updater->OnPhysicsUpdate.Remove(_physicsSubscription);
         }
         _updateSubscription = 0;
         _physicsSubscription = 0;
@@ -188,8 +189,8 @@ private:
     State<T>* _nextState = nullptr;
     StateList _statesArray;
     std::unordered_map<T, State<T>*> _states;
-    StateMachineUpdater& _stateMachineUpdater;
-    std::weak_ptr<const void> _updaterLife;
+    // The updater may go before a machine that outlives its scene.
+    engine::WeakRef<StateMachineUpdater> _stateMachineUpdater;
     std::shared_ptr<const int> _life = std::make_shared<const int>(0);
     engine::Subscription _updateSubscription = 0;
     engine::Subscription _physicsSubscription = 0;

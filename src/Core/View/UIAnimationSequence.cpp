@@ -16,7 +16,7 @@ void UIAnimationSequence::OnCreate() {
              o = o->parent())
             active = active && o->activeSelf();
         if (active)
-            _animations.push_back({animation, animation->gameObject().Life()});
+            _animations.emplace_back(animation);
     }
 }
 
@@ -33,10 +33,11 @@ void UIAnimationSequence::Play(bool show, std::function<void()> onComplete) {
     // Screens animate in every scene, so the tween engine comes with the first one.
     auto& tweens = engine::tween::TweenManager::Install(runtime());
     _sequence = tweens.CreateSequence(&gameObject());
-    for (const Part& part : _animations) {
-        if (!part.life->object || part.animation->gameObject().IsDestroyed())
+    for (const auto& part : _animations) {
+        ViewManager::UIAnimation* animation = part.get();
+        if (!animation || animation->gameObject().IsDestroyed())
             continue;
-        engine::tween::Tween t = show ? part.animation->Show() : part.animation->Hide();
+        engine::tween::Tween t = show ? animation->Show() : animation->Hide();
         // An animation with nothing to move gives no tween; the others still play.
         if (t.IsActive())
             _sequence.Insert(0, t);

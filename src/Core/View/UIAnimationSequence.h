@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 #include "engine/tween/Sequence.h"
 
 namespace Core::ViewManager {
@@ -42,11 +43,8 @@ protected:
 private:
     void Play(bool show, std::function<void()> onComplete);
 
-    struct Part {
-        ViewManager::UIAnimation* animation;
-        std::shared_ptr<const engine::ObjectLife> life;  // its object may go before this one
-    };
-    std::vector<Part> _animations;
+    // An animation's object may go before this one.
+    std::vector<engine::WeakRef<ViewManager::UIAnimation>> _animations;
     engine::tween::Sequence _sequence;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Core/View/UIAnimationSequence.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 
 namespace Core::ViewManager {
 
@@ -130,8 +131,8 @@ void UIView::StopSequence(View::UIAnimationSequence* sequence) {
 std::function<void()> UIView::EndAction(State step) {
     // The sequence may live on another object than the view; it must not reach a view that
     // is gone, nor end a step the view has already left.
-    return [this, step, life = gameObject().Life()] {
-        if (!life->object || _state != step)
+    return [this, step, self = engine::WeakRef<UIView>(this)] {
+        if (!self || _state != step)
             return;
         if (step == State::Showing)
             EndDisplay();

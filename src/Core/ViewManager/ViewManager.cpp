@@ -19,14 +19,12 @@ void ViewManager::OnCreate() {
     const std::string& name = gameObject().name();
     for (UIView* view : gameObject().GetComponentsInChildren<UIView>(true)) {
         engine::log::Info("[" + name + "] Setting up view " + view->gameObject().name() + "...");
-        auto [it, added] = _views.try_emplace(std::type_index(typeid(*view)),
-                                              Entry{view, view->gameObject().Life()});
+        auto [it, added] = _views.try_emplace(std::type_index(typeid(*view)), view);
         if (!added) {
             engine::log::Error(
                 "[{0}] Cannot register view {1}: a view of class {2} is already "
                 "registered ({3}); the views from here on are not set up",
-                name, view->gameObject().name(), ClassName(*view),
-                it->second.view->gameObject().name());
+                name, view->gameObject().name(), ClassName(*view), it->second->gameObject().name());
             return;
         }
         view->Setup();
@@ -35,7 +33,7 @@ void ViewManager::OnCreate() {
 
 void ViewManager::OnDisable() {
     for (auto& [type, entry] : _views)
-        if (UIView* view = Alive(entry))
+        if (UIView* view = entry.get())
             view->HideInstantly();
     // Every view is hidden now; remembering them as switched in would make the next
     // SwitchInView of the same view do nothing.
@@ -45,7 +43,7 @@ void ViewManager::OnDisable() {
 
 UIView* ViewManager::GetView(std::type_index type) const {
     auto it = _views.find(type);
-    return it == _views.end() ? nullptr : Alive(it->second);
+    return it == _views.end() ? nullptr : it->second.get();
 }
 
 UIView* ViewManager::Find(std::type_index type) const {
@@ -59,7 +57,7 @@ UIView* ViewManager::Find(std::type_index type) const {
 std::vector<UIView*> ViewManager::visiblePopups() const {
     std::vector<UIView*> out;
     for (const Entry& e : _visiblePopups)
-        if (UIView* view = Alive(e))
+        if (UIView* view = e.get())
             out.push_back(view);
     return out;
 }
@@ -70,19 +68,19 @@ void ViewManager::SwitchInView(std::type_index type, bool instantly) {
         return;
     if (view->IsPopup()) {
         bool visible = std::any_of(_visiblePopups.begin(), _visiblePopups.end(),
-                                   [&](const Entry& e) { return e.view == view; });
+                                   [&](const Entry& e) { return e.get() == view; });
         if (visible)
             return;
         DisplayThroughManager(*view, instantly);
-        _visiblePopups.push_back({view, view->gameObject().Life()});
+        _visiblePopups.emplace_back(view);
         return;
     }
-    if (Alive(_visibleView) == view)
+    if (_visibleView.get() == view)
         return;
-    if (UIView* current = Alive(_visibleView))
+    if (UIView* current = _visibleView.get())
         HideThroughManager(*current, instantly);
     DisplayThroughManager(*view, instantly);
-    _visibleView = {view, view->gameObject().Life()};
+    _visibleView = view;
 }
 
 void ViewManager::SwitchOutView(std::type_index type, bool instantly) {
@@ -91,14 +89,14 @@ void ViewManager::SwitchOutView(std::type_index type, bool instantly) {
         return;
     if (view->IsPopup()) {
         auto it = std::find_if(_visiblePopups.begin(), _visiblePopups.end(),
-                               [&](const Entry& e) { return e.view == view; });
+                               [&](const Entry& e) { return e.get() == view; });
         if (it == _visiblePopups.end())
             return;
         _visiblePopups.erase(it);
         HideThroughManager(*view, instantly);
         return;
     }
-    if (Alive(_visibleView) != view)
+    if (_visibleView.get() != view)
         return;
     _visibleView = {};
     HideThroughManager(*view, instantly);

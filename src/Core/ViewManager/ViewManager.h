@@ -9,7 +9,7 @@
 
 #include "Core/ViewManager/UIView.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 
 namespace Core::ViewManager {
 
@@ -40,7 +40,7 @@ public:
     void SwitchOutView(std::type_index type, bool instantly);
 
     /// The main view switched in, or null.
-    UIView* visibleView() const { return Alive(_visibleView); }
+    UIView* visibleView() const { return _visibleView.get(); }
     /// The pop-ups switched in, in the order they were switched in.
     std::vector<UIView*> visiblePopups() const;
 
@@ -53,11 +53,8 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Entry {
-        UIView* view = nullptr;
-        std::shared_ptr<const engine::ObjectLife> life;  // a view's object may go first
-    };
-    static UIView* Alive(const Entry& e) { return e.life && e.life->object ? e.view : nullptr; }
+    // A view's object may go before the manager.
+    using Entry = engine::WeakRef<UIView>;
     UIView* Find(std::type_index type) const;
     void DisplayThroughManager(UIView& view, bool instantly);
     static void HideThroughManager(UIView& view, bool instantly);

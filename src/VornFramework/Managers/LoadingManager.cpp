@@ -9,7 +9,6 @@ namespace VornFramework::Managers {
 
 void LoadingManager::Construct(Core::Managers::SceneLoadManager& sceneLoadManager) {
     _sceneLoadManager = &sceneLoadManager;
-    _sceneLoadManagerLife = sceneLoadManager.gameObject().Life();
 }
 
 void LoadingManager::OnCreate() {
@@ -26,7 +25,7 @@ void LoadingManager::OnCreate() {
 }
 
 void LoadingManager::OnDestroy() {
-    if (!_sceneLoadManager || !_sceneLoadManagerLife || !_sceneLoadManagerLife->object)
+    if (!_sceneLoadManager)
         return;
     _sceneLoadManager->OnSceneLoadStarted.Remove(_started);
     _sceneLoadManager->OnSceneLoadProgressUpdated.Remove(_progress);

@@ -6,7 +6,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 
 namespace Core::Managers {
 class SceneLoadManager;
@@ -39,9 +39,8 @@ private:
     void OnSceneLoadProgressUpdated(float progress);
     void OnSceneLoadFinished();
 
-    Core::Managers::SceneLoadManager* _sceneLoadManager = nullptr;
     // The scene load manager may go first when the start scene is torn down.
-    std::shared_ptr<const engine::ObjectLife> _sceneLoadManagerLife;
+    engine::WeakRef<Core::Managers::SceneLoadManager> _sceneLoadManager;
     engine::Subscription _started = 0;
     engine::Subscription _progress = 0;
     engine::Subscription _finished = 0;
