@@ -61,6 +61,9 @@ public:
     template <class T>
     ComponentTypeBuilder<T> Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>);
+        static_assert(!di::HasUnusableConstruct<T>,
+                      "Construct must be one public member function that is not a template, "
+                      "or the loader cannot give this component its collaborators");
         auto t = std::make_unique<ComponentType>();
         t->name = name;
         t->type = std::type_index(typeid(T));

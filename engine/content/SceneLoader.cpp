@@ -236,6 +236,20 @@ struct SceneLoader::Build : ReferenceResolver {
     std::string PathOf(const GameObject& object) override { return object.Path(); }
 };
 
+namespace {
+// Gives a built component its collaborators; a failure names the object and the component.
+void InjectComponent(const ComponentType& type, Component& component, di::Container* scope) {
+    const std::string where = component.gameObject().Path() + " (" + type.name + "): ";
+    if (!scope)
+        throw di::ResolveError(where + "no service scope to give it its collaborators");
+    try {
+        type.inject(component, *scope);
+    } catch (const di::ResolveError& e) {
+        throw di::ResolveError(where + e.what());
+    }
+}
+}  // namespace
+
 SceneLoader::SceneLoader(Runtime& runtime, ComponentRegistry& registry, AssetDatabase& assets)
     : _runtime(&runtime), _registry(&registry), _assets(&assets) {}
 
@@ -292,7 +306,7 @@ Scene& SceneLoader::LoadSceneFromJson(const json& file, std::string sceneName, s
         for (Component* c : b.created) {
             const ComponentType* t = _registry->FindFor(*c);
             if (t && t->inject && !scope->IsBoundInstance(dynamic_cast<const void*>(c)))
-                t->inject(*c, *scope);
+                InjectComponent(*t, *c, scope);
         }
     } catch (const di::ResolveError& e) {
         _runtime->UnloadScene(scene);
@@ -351,8 +365,8 @@ GameObject& SceneLoader::InstantiateAt(const TemplateRef& templ, Scene& scene, G
             scope = _projectScope;
         for (Component* c : b.created) {
             const ComponentType* t = _registry->FindFor(*c);
-            if (t && t->inject && scope)
-                t->inject(*c, *scope);
+            if (t && t->inject)
+                InjectComponent(*t, *c, scope);
         }
     } catch (const di::ResolveError& e) {
         if (root)

@@ -14,7 +14,10 @@
 // Collaborators arrive through a method named `Construct`, whose parameter types tell the
 // container what to pass: `T&` or `T*` (a registered service), `std::vector<T*>` (every
 // service listed under T, in registration order), `std::unique_ptr<T>` (a fresh per-request
-// object) and `Container&` (the scope itself).
+// object) and `Container&` (the scope itself). A class whose Construct the container cannot
+// call (overloaded, a template, not public) or whose parameters are of another kind does not
+// compile; one whose collaborators are missing fails with a ResolveError naming the class and
+// the service.
 #include <cassert>
 #include <functional>
 #include <memory>
@@ -25,6 +28,8 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "engine/di/TypeName.h"
 
 namespace engine::di {
 
@@ -62,6 +67,28 @@ template <class T>
 concept HasConstruct = requires {
     &T::Construct;
 };
+
+namespace detail {
+// Any member named Construct makes the lookup through this class ambiguous, whatever the
+// member's kind or access.
+struct ConstructProbe {
+    void Construct();
+};
+template <class T>
+struct ConstructLookup : T, ConstructProbe {};
+template <class T>
+concept NamesConstruct = std::is_class_v<T> && !std::is_final_v<T> && !requires {
+    &ConstructLookup<T>::Construct;
+};
+}  // namespace detail
+
+/// T declares something named Construct, usable or not.
+template <class T>
+concept DeclaresConstruct = HasConstruct<T> || detail::NamesConstruct<T>;
+
+/// T has a Construct the container could not call, so it would go without its collaborators.
+template <class T>
+concept HasUnusableConstruct = !HasConstruct<T> && detail::NamesConstruct<T>;
 
 namespace detail {
 template <class T>
@@ -174,7 +201,7 @@ public:
     T& Resolve() {
         if (T* t = TryResolve<T>())
             return *t;
-        throw ResolveError(std::string("no service registered for ") + typeid(T).name());
+        throw ResolveError("no service registered for " + TypeName<T>());
     }
 
     /// The service registered under T (the first registration), or null.
@@ -211,7 +238,7 @@ public:
                 return std::unique_ptr<T>(static_cast<T*>(it->second(*this)));
             }
         }
-        throw ResolveError(std::string("no per-request registration for ") + typeid(T).name());
+        throw ResolveError("no per-request registration for " + TypeName<T>());
     }
 
     template <class T>
@@ -220,8 +247,12 @@ public:
     }
 
     /// Calls `object.Construct(...)` with resolved arguments; does nothing if T has none.
+    /// Throws ResolveError, naming T and what is missing, when an argument cannot be had.
     template <class T>
     void Inject(T& object) {
+        static_assert(!HasUnusableConstruct<T>,
+                      "Construct must be one public member function that is not a template, "
+                      "or the container cannot give this class its collaborators");
         if constexpr (HasConstruct<T>) {
             CallConstruct(object, &T::Construct);
         } else if constexpr (std::is_base_of_v<IInjectable, T>) {
@@ -297,6 +328,10 @@ private:
     template <class A>
     decltype(auto) Arg() {
         using Bare = std::remove_cvref_t<A>;
+        static_assert(std::is_lvalue_reference_v<A> || std::is_pointer_v<Bare> ||
+                          detail::IsVector<Bare>::value || detail::IsUnique<Bare>::value,
+                      "a Construct parameter is T&, T*, std::vector<T*>, std::unique_ptr<T> or "
+                      "Container&; a service is never copied");
         if constexpr (std::is_same_v<Bare, Container>) {
             return static_cast<Container&>(*this);
         } else if constexpr (detail::IsVector<Bare>::value) {
@@ -312,7 +347,11 @@ private:
 
     template <class T, class C, class R, class... Args>
     void CallConstruct(T& object, R (C::*fn)(Args...)) {
-        (object.*fn)(Arg<Args>()...);
+        try {
+            (object.*fn)(Arg<Args>()...);
+        } catch (const ResolveError& e) {
+            throw ResolveError(TypeName<T>() + ".Construct: " + e.what());
+        }
     }
 
     Container* _parent;

@@ -6,7 +6,11 @@
 //
 // A handler is keyed by its object and member function, so the same pair is subscribed at
 // most once and can be removed without keeping a token.
+//
+// A handler that throws is logged and the delivery goes on to the others: one faulty
+// listener must not cost the rest their signal. It stays subscribed.
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/di/TypeName.h"
 
 namespace engine::di {
 
@@ -66,18 +71,26 @@ public:
         Remove<S>(k);
     }
 
-    /// Delivers `signal` to every current subscriber.
+    /// Delivers `signal` to every current subscriber; one that throws is logged and skipped.
     template <class S>
     void Fire(const S& signal) {
         auto it = _channels.find(std::type_index(typeid(S)));
         if (it == _channels.end()) {
-            log::Error("Signal fired without being declared: {0}", typeid(S).name());
+            log::Error("Signal fired without being declared: {0}", TypeName<S>());
             return;
         }
         auto snapshot = it->second.subscribers;
-        for (auto& sub : snapshot)
-            if (sub->alive)
+        for (auto& sub : snapshot) {
+            if (!sub->alive)
+                continue;
+            try {
                 sub->call(&signal);
+            } catch (const std::exception& e) {
+                log::Error("A handler of {0} failed: {1}", TypeName<S>(), e.what());
+            } catch (...) {
+                log::Error("A handler of {0} failed", TypeName<S>());
+            }
+        }
     }
     template <class S>
     void Fire() {
@@ -122,7 +135,7 @@ private:
     Channel* Find() {
         auto it = _channels.find(std::type_index(typeid(S)));
         if (it == _channels.end()) {
-            log::Error("Signal used without being declared: {0}", typeid(S).name());
+            log::Error("Signal used without being declared: {0}", TypeName<S>());
             return nullptr;
         }
         return &it->second;

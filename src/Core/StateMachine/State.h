@@ -5,10 +5,16 @@
 //
 // A state that needs collaborators declares a `Construct` method and also derives
 // `engine::di::Injectable<Self>`: the runner hands every state to the service container
-// through that hook before the machine initialises any of them.
+// through that hook before the machine initialises any of them. States are made with
+// `MakeState`, which refuses to compile a state whose Construct the runner could not reach.
+#include <memory>
+#include <type_traits>
+#include <utility>
+
 #include "Core/StateMachine/IStateBase.h"
 #include "Core/StateMachine/IStateManager.h"
 #include "Core/StateMachine/StateEnumeration.h"
+#include "engine/di/Container.h"
 
 namespace Core::StateMachine {
 
@@ -41,5 +47,15 @@ private:
     const T _stateType;
     IStateManager<T>& _stateManager;
 };
+
+/// Makes a state of class S for a machine's list (`MakeState<S>(machine, type)`).
+template <class S, class... Args>
+std::unique_ptr<S> MakeState(Args&&... args) {
+    static_assert(
+        !engine::di::DeclaresConstruct<S> || std::is_base_of_v<engine::di::IInjectable, S>,
+        "a state with a Construct method derives engine::di::Injectable<Self>, or it "
+        "never gets its collaborators");
+    return std::make_unique<S>(std::forward<Args>(args)...);
+}
 
 }  // namespace Core::StateMachine

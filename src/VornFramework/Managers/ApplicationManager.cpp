@@ -46,13 +46,13 @@ void ApplicationManager::OnCreate() {
         [this](ApplicationStateType state) { OnApplicationStateChanged(state); });
 
     Runner::StateList states;
-    states.push_back(std::make_unique<ApplicationLobbyState>(machine, ApplicationStateType::Lobby));
+    using Core::StateMachine::MakeState;
+    states.push_back(MakeState<ApplicationLobbyState>(machine, ApplicationStateType::Lobby));
+    states.push_back(MakeState<ApplicationGameplayState>(machine, ApplicationStateType::Gameplay));
     states.push_back(
-        std::make_unique<ApplicationGameplayState>(machine, ApplicationStateType::Gameplay));
-    states.push_back(std::make_unique<ApplicationWelcomeScreenState>(
-        machine, ApplicationStateType::WelcomeScreen));
-    states.push_back(std::make_unique<ApplicationInitialLaunchState>(
-        machine, ApplicationStateType::InitialLaunch));
+        MakeState<ApplicationWelcomeScreenState>(machine, ApplicationStateType::WelcomeScreen));
+    states.push_back(
+        MakeState<ApplicationInitialLaunchState>(machine, ApplicationStateType::InitialLaunch));
     _applicationStateMachineRunner->Initialize(std::move(states),
                                                ApplicationStateType::InitialLaunch, true);
 }

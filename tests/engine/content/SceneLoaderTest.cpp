@@ -283,6 +283,28 @@ TEST_F(Loading, BrokenFilesFailWithFileAndPlace) {
     }
 }
 
+TEST_F(Loading, AComponentThatCannotBeGivenItsCollaboratorsFailsNamingIt) {
+    // No installer: nothing provides the clock the holder's Construct asks for.
+    std::string msg = LoadError(
+        Scene({{{"name", "A"},
+                {"children", {{{"name", "B"}, {"components", {{{"type", "Holder"}}}}}}}}}));
+    for (const char* piece : {"bad.json", "A/B", "Holder", "(anonymous namespace)::Clock"})
+        EXPECT_NE(msg.find(piece), std::string::npos) << piece << " in: " << msg;
+    EXPECT_TRUE(runtime.scenes().empty());
+
+    // A copy made into a scene that has no scope to fill it from.
+    engine::Scene& bare = runtime.CreateScene("Bare");
+    try {
+        loader.Instantiate(TemplateRef{"Templates/Crate"}, bare, nullptr);
+        ADD_FAILURE() << "a copy was made without its collaborators";
+    } catch (const ContentError& e) {
+        std::string what = e.what();
+        EXPECT_NE(what.find("Crate.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("Holder"), std::string::npos) << what;
+    }
+    EXPECT_TRUE(bare.roots().empty());
+}
+
 TEST_F(Loading, ANumberTooLargeForAnyTypeIsAContentError) {
     auto dir =
         std::filesystem::temp_directory_path() / ("siege-huge-" + std::to_string(::getpid()));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 
@@ -90,6 +92,25 @@ TEST(Container, RegistrationKindsHooksAndInjection) {
                                                  "Stats.Dispose", "Resets.Dispose"}));
 }
 
+struct Alarm {
+    Clock* clock = nullptr;
+    void Construct(Clock& c) { clock = &c; }
+};
+
+TEST(Container, AConstructThatCannotBeGivenItsArgumentsNamesTheClassAndTheService) {
+    Container scope;
+    Alarm alarm;  // asks for a clock nobody registered
+    scope.BindInstance(alarm);
+    try {
+        scope.Build();
+        ADD_FAILURE() << "built without the driver's collaborators";
+    } catch (const engine::di::ResolveError& e) {
+        std::string what = e.what();
+        EXPECT_NE(what.find("(anonymous namespace)::Alarm"), std::string::npos) << what;
+        EXPECT_NE(what.find("(anonymous namespace)::Clock"), std::string::npos) << what;
+    }
+}
+
 struct Ping {
     int n;
 };
@@ -152,6 +173,33 @@ TEST(SignalBus, DeliveryContract) {
     bus.TryUnsubscribe<Ping>(&a, &Listener::OnPing);  // absent: silent
     bus.Fire(Silent{});
     EXPECT_EQ(log.back(), "c!");
+}
+
+TEST(SignalBus, AFaultyHandlerIsLoggedAndTheDeliveryGoesOn) {
+    engine::di::SignalBus bus;
+    bus.DeclareSignal<Ping>();
+    engine::log::Capture capture;
+    std::vector<std::string> log;
+    Listener before{&log, &bus, "before"}, after{&log, &bus, "after"};
+    bus.Subscribe<Ping>(&before, &Listener::OnPing);
+    bus.Subscribe<Ping>(&bus, [](const Ping& p) {
+        if (p.n == 1)
+            throw std::runtime_error("bad ping");
+        throw 42;  // not even an exception class
+    });
+    bus.Subscribe<Ping>(&after, &Listener::OnPing);
+
+    bus.Fire(Ping{1});
+    bus.Fire(Ping{2});
+
+    EXPECT_EQ(log, (std::vector<std::string>{"before1", "after1", "before2", "after2"}));
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    for (const auto& line : capture.Lines()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Error);
+        EXPECT_NE(line.text.find("Ping"), std::string::npos) << line.text;
+    }
+    EXPECT_NE(capture.Lines()[0].text.find("bad ping"), std::string::npos);
+    EXPECT_EQ(bus.SubscriberCount<Ping>(), 3u) << "the faulty handler stays subscribed";
 }
 
 }  // namespace

@@ -196,6 +196,22 @@ TEST_F(GameStateManagerTest, BackgroundingSavesOnlyAfterTheGameIsLoaded) {
     EXPECT_GT(third.Timestamp, second.Timestamp);
 }
 
+TEST_F(GameStateManagerTest, AFaultyListenerAheadOfTheStoreDoesNotKeepItFromSaving) {
+    // Subscribed before the store, so its turn comes first in every delivery.
+    bus.Subscribe<Signals::GameLoadedSignal>(
+        this, [](const Signals::GameLoadedSignal&) { throw std::runtime_error("listener broke"); });
+    auto& manager = MakeStore();
+    manager.LoadState();
+    engine::log::Capture capture;
+
+    FireGameLoaded();
+    backgrounding.Invoke();
+
+    EXPECT_TRUE(HasError(capture));
+    EXPECT_EQ(CountContaining(capture, "listener broke"), 1u);
+    EXPECT_EQ(capture.Count("Game data saved"), 1u) << "the store still heard the game load";
+}
+
 TEST_F(GameStateManagerTest, QuittingSavesLikeBackgrounding) {
     auto& manager = MakeStore();
     manager.LoadState();

@@ -138,7 +138,7 @@ protected:
     template <class S>
     S& Add(ProbeRunner::StateList& states, ProbeRunner& runner, ProbeType type,
            std::string name = "") {
-        auto state = std::make_unique<S>(runner.StateManager(), type, journal, name);
+        auto state = Core::StateMachine::MakeState<S>(runner.StateManager(), type, journal, name);
         S& ref = *state;
         states.push_back(std::move(state));
         return ref;

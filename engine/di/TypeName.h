@@ -1,0 +1,18 @@
+#pragma once
+// Readable names of C++ types for messages: "Core::Managers::AudioManager" rather than the
+// compiler's mangled form.
+#include <string>
+#include <typeinfo>
+
+namespace engine::di {
+
+/// The type's name as written in the source (the compiler's own form where it cannot be
+/// turned back).
+std::string TypeName(const std::type_info& type);
+
+template <class T>
+std::string TypeName() {
+    return TypeName(typeid(T));
+}
+
+}  // namespace engine::di
