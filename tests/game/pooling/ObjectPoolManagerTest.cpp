@@ -177,6 +177,38 @@ TEST_F(PoolManagerTest, StatusIsPrintedOnceForAFrameOfChanges) {
     EXPECT_EQ(log.Lines().size(), 2u) << "status printing is off unless asked for";
 }
 
+TEST_F(PoolManagerTest, ACloneDestroyedInsteadOfReleasedLeavesItsPool) {
+    GameObject* out = manager->SpawnObject(bullet);
+    GameObject* waiting = manager->SpawnObject(bullet);
+    manager->ReleaseObject(*waiting);
+    out->Destroy();
+    waiting->Destroy();
+
+    // Still there until the frame ends, but doomed: a spawn now must not hand it out.
+    GameObject* fresh = manager->SpawnObject(bullet);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh, out);
+    ASSERT_NE(fresh, waiting);
+    runtime.Step(0.02f);
+
+    ASSERT_EQ(PoolOf(bullet).Count(), 1);
+    EXPECT_EQ(PoolOf(bullet).CountUsedItems(), 1);
+    EXPECT_EQ(PoolOf(bullet).Slots().front().Item, fresh);
+    manager->ReleaseObject(*fresh);
+    EXPECT_EQ(manager->SpawnObject(bullet), fresh) << "the pool goes on with what is left";
+
+    // Destroyed with the object it waits under; later clones wait at the scene's roots.
+    manager->ReleaseObject(*fresh);
+    idle->Destroy();
+    runtime.Step(0.02f);
+    ASSERT_EQ(PoolOf(bullet).Count(), 0);
+    GameObject* another = manager->SpawnObject(bullet);
+    ASSERT_NE(another, nullptr);
+    EXPECT_TRUE(another->activeInHierarchy());
+    manager->ReleaseObject(*another);
+    EXPECT_EQ(another->parent(), nullptr);
+}
+
 TEST_F(PoolManagerTest, ATemplateThatCannotBeClonedGivesNothing) {
     engine::log::Capture log;
     const engine::content::TemplateRef missing{"Templates/Missing"};

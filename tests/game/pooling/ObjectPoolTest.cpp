@@ -84,6 +84,30 @@ TEST(ObjectPool, ReleasingAnItemNotHandedOutOnlyWarns) {
     EXPECT_EQ(pool.Count(), 2);
 }
 
+TEST(ObjectPool, ARemovedItemTakesItsSlotAlongAndTheSearchKeepsItsPlace) {
+    int made = 0;
+    ObjectPool<int> pool([&made]() { return made++; }, 4);
+    EXPECT_EQ(pool.GetItem(), 1);
+    EXPECT_EQ(pool.GetItem(), 2);
+
+    pool.RemoveItem(2);  // handed out, and the slot handed out last
+    EXPECT_EQ(pool.Count(), 3);
+    EXPECT_EQ(pool.CountUsedItems(), 1);
+    EXPECT_EQ(pool.GetItem(), 3) << "the search goes on behind the removed slot";
+    pool.RemoveItem(0);  // idle, ahead of the search
+    EXPECT_EQ(pool.GetItem(), 4) << "all busy: a new item";
+    pool.ReleaseItem(1);
+    EXPECT_EQ(pool.GetItem(), 1);
+
+    engine::log::Capture log;
+    pool.RemoveItem(42);  // never in the pool: nothing to do
+    EXPECT_TRUE(log.Lines().empty());
+    std::vector<int> items;
+    for (const auto& slot : pool.Slots()) items.push_back(slot.Item);
+    EXPECT_EQ(items, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(pool.CountUsedItems(), 3);
+}
+
 TEST(ObjectPool, AFailingFactoryLeavesThePoolAsItWas) {
     bool fail = false;
     int made = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// A pool of reusable items made by a factory. Slots are only ever added; taking an item
-// searches for a free slot starting behind the one handed out last, so reuse cycles
-// through the pool instead of always hitting the first free slot.
+// A pool of reusable items made by a factory. Slots are only ever added, except for the slot
+// of an item that stopped existing; taking an item searches for a free slot starting behind
+// the one handed out last, so reuse cycles through the pool instead of always hitting the
+// first free slot.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -84,7 +85,28 @@ public:
         _lookup.erase(it);
     }
 
-    /// Number of slots ever made.
+    /// Drops the slot of an item that no longer exists (handed out or idle), so the pool
+    /// never hands it out again; the search goes on from where it was. An item the pool does
+    /// not hold is ignored.
+    void RemoveItem(const T& item) {
+        size_t index = 0;
+        while (index < _list.size() && !(_list[index].Item == item)) ++index;
+        if (index == _list.size())
+            return;
+        _lookup.erase(item);
+        _list.erase(_list.begin() + static_cast<std::ptrdiff_t>(index));
+        for (auto& entry : _lookup)
+            if (entry.second > index)
+                --entry.second;
+        // The slot that followed the removed one is still the next to be looked at.
+        const int removed = static_cast<int>(index);
+        if (removed <= _lastIndex)
+            --_lastIndex;
+        if (_lastIndex < 0)
+            _lastIndex = _list.empty() ? 0 : Count() - 1;
+    }
+
+    /// Number of slots ever made, less those of items removed.
     int Count() const { return static_cast<int>(_list.size()); }
     /// Number of items handed out.
     int CountUsedItems() const { return static_cast<int>(_lookup.size()); }

@@ -21,6 +21,22 @@ struct ObjectPoolManager::Placement {
     bool worldPositionStays = true;
 };
 
+// Rides on every clone. A clone freed without being released takes its slot out of the pool
+// as it goes (the destructor runs whether or not the clone ever woke).
+class ObjectPoolManager::CloneWatch : public engine::Component {
+public:
+    CloneWatch(std::weak_ptr<ObjectPoolManager*> manager, GameObject& clone)
+        : _manager(std::move(manager)), _clone(&clone) {}
+    ~CloneWatch() override {
+        if (auto manager = _manager.lock())
+            (*manager)->ForgetClone(_clone);
+    }
+
+private:
+    std::weak_ptr<ObjectPoolManager*> _manager;
+    GameObject* _clone;
+};
+
 namespace {
 std::string TemplateName(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -37,18 +53,40 @@ const ObjectPoolManager::Pool* ObjectPoolManager::PoolOf(const TemplateRef& temp
     return it == _templateLookup.end() ? nullptr : _pools[it->second].pool.get();
 }
 
+GameObject* ObjectPoolManager::IdleParent() {
+    if (rootObject != _rootSeen) {
+        _rootSeen = rootObject;
+        _rootLife = rootObject ? rootObject->Life() : nullptr;
+    }
+    if (!_rootLife || !_rootLife->object || rootObject->IsDestroyed())
+        return nullptr;
+    return rootObject;
+}
+
 GameObject* ObjectPoolManager::MakeClone(const TemplateRef& templ) {
     if (!_sceneLoader)
         throw std::runtime_error("the pool manager was given no scene loader");
     GameObject& clone = _sceneLoader->Instantiate(templ, scene());
+    clone.AddComponent<CloneWatch>(_self, clone);
     clone.SetActive(false);
-    if (rootObject)
-        clone.SetParent(rootObject, false);
+    if (GameObject* parent = IdleParent())
+        clone.SetParent(parent, false);
     return &clone;
+}
+
+void ObjectPoolManager::ForgetClone(GameObject* clone) {
+    auto it = _poolOfClone.find(clone);
+    if (it == _poolOfClone.end())
+        return;
+    it->second->RemoveItem(clone);
+    _poolOfClone.erase(it);
+    _instanceLookup.erase(clone);
+    _dirty = true;
 }
 
 ObjectPoolManager::Pool& ObjectPoolManager::CreatePool(const TemplateRef& templ, int size) {
     auto pool = std::make_unique<Pool>([this, templ]() { return MakeClone(templ); }, size);
+    for (const auto& slot : pool->Slots()) _poolOfClone[slot.Item] = pool.get();
     Pool& ref = *pool;
     _templateLookup[templ.path] = _pools.size();
     _pools.push_back({TemplateName(templ.path), std::move(pool)});
@@ -82,7 +120,15 @@ GameObject* ObjectPoolManager::Spawn(const TemplateRef& templ, const Placement& 
             pool = &CreatePool(templ, 1);
             _dirty = true;
         }
-        clone = pool->GetItem();
+        // A clone destroyed while it waited is still there until the frame ends; it is
+        // taken out now and the search goes on (each turn removes one, so this ends).
+        for (;;) {
+            clone = pool->GetItem();
+            _poolOfClone.try_emplace(clone, pool);
+            if (!clone->IsDestroyed())
+                break;
+            ForgetClone(clone);
+        }
     } catch (const std::exception& e) {
         // A template that is missing or broken is an authoring fault: say so and hand out
         // nothing rather than take the game down.
@@ -140,8 +186,8 @@ GameObject* ObjectPoolManager::SpawnObject(const TemplateRef& templ, GameObject*
 
 void ObjectPoolManager::ReleaseObject(GameObject& clone) {
     clone.SetActive(false);
-    if (rootObject)
-        clone.SetParent(rootObject, false);
+    if (GameObject* parent = IdleParent())
+        clone.SetParent(parent, false);
     auto it = _instanceLookup.find(&clone);
     if (it == _instanceLookup.end()) {
         engine::log::Warning("No pool contains the object: " + clone.name());

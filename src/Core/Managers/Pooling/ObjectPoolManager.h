@@ -20,14 +20,17 @@ class SceneLoader;
 namespace Core::Managers::Pooling {
 
 /// A pool manager component. The project scope holds one; the gameplay scene holds one of
-/// each subclass. Pools only grow: clones end with the scene that holds them.
+/// each subclass. Pools only grow: clones end with the scene that holds them. A clone that
+/// is destroyed instead (by its user, or with the object it waits under) leaves its pool, so
+/// no pool holds a clone that is gone.
 class ObjectPoolManager : public engine::Component {
 public:
     using Pool = ObjectPool<engine::GameObject*>;
 
     /// Editor: print the pools' use after every frame in which they changed.
     bool logStatus = false;
-    /// Editor: where idle clones wait (may be empty: they stay at the scene's roots).
+    /// Editor: where idle clones wait (may be empty, or destroyed since: they stay at the
+    /// scene's roots).
     engine::GameObject* rootObject = nullptr;
 
     void Fields(engine::content::FieldVisitor& v) {
@@ -90,6 +93,7 @@ protected:
 
 private:
     struct Placement;
+    class CloneWatch;
 
     template <class T>
     static T* ComponentOf(engine::GameObject* clone) {
@@ -100,6 +104,9 @@ private:
     engine::GameObject* Spawn(const engine::content::TemplateRef& templ,
                               const Placement& placement);
     engine::GameObject* MakeClone(const engine::content::TemplateRef& templ);
+    engine::GameObject* IdleParent();
+    // Takes a clone that is gone, or about to go, out of its pool.
+    void ForgetClone(engine::GameObject* clone);
 
     struct TemplatePool {
         std::string name;  // the template's file name, for the status lines
@@ -110,7 +117,12 @@ private:
     std::unordered_map<std::string, size_t> _templateLookup;  // template path -> _pools index
     std::vector<TemplatePool> _pools;                         // in the order they were made
     std::unordered_map<engine::GameObject*, Pool*> _instanceLookup;
+    std::unordered_map<engine::GameObject*, Pool*> _poolOfClone;  // every clone, out or idle
     bool _dirty = false;
+    engine::GameObject* _rootSeen = nullptr;
+    std::shared_ptr<const engine::ObjectLife> _rootLife;
+    // Last, so it goes first: clones freed after the manager find it gone.
+    std::shared_ptr<ObjectPoolManager*> _self = std::make_shared<ObjectPoolManager*>(this);
 };
 
 }  // namespace Core::Managers::Pooling
