@@ -27,7 +27,14 @@ void RegisterShellServices(engine::content::ComponentRegistry& registry,
     registry.Register<Pooling::ResourcesPoolManager>("ResourcesPoolManager");
     registry.Register<Pooling::CarPoolManager>("CarPoolManager");
 
-    registry.Register<Audio::AudioManager>("AudioManager");
+    // An editor-bound event list can name the operations that take no arguments.
+    registry.Register<Audio::AudioManager>("AudioManager")
+        .Op("StartPlayingRandomBackgroundMusic",
+            &Audio::AudioManager::StartPlayingRandomBackgroundMusic)
+        .Op("PlayClip",
+            static_cast<void (Audio::AudioManager::*)()>(&Audio::AudioManager::PlayClip))
+        .Op("StopClip",
+            static_cast<void (Audio::AudioManager::*)()>(&Audio::AudioManager::StopClip));
     registry.Register<Audio::PooledAudioSource>("PooledAudioSource");
     registry.Register<Audio::UI::SoundEffectBehaviour>("SoundEffectBehaviour")
         .Op("Play", &Audio::UI::SoundEffectBehaviour::Play)

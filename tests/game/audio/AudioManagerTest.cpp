@@ -136,6 +136,32 @@ TEST_F(AudioService, StopClipStopsOnlyThatClipInThatGroup) {
     EXPECT_TRUE(log.Lines().empty()) << "a stopped source is released once: " << log.Texts()[0];
 }
 
+TEST_F(AudioService, TheOperationsWithoutAClipChangeNothing) {
+    runtime.Step(0.02f);
+    PooledAudioSource* music =
+        audio->PlayClip(Clip("Theme", 5), AudioGroup::Background, false, true, 0, false);
+    ASSERT_NE(music, nullptr);
+    engine::log::Capture log;
+
+    audio->StartPlayingRandomBackgroundMusic();
+    audio->PlayClip();
+    audio->StopClip();
+    // The same operations as an editor-bound event list calls them.
+    const engine::content::ComponentType* type = registry.Find("AudioManager");
+    ASSERT_NE(type, nullptr);
+    for (const char* name : {"StartPlayingRandomBackgroundMusic", "PlayClip", "StopClip"}) {
+        auto op = type->operations.find(name);
+        ASSERT_NE(op, type->operations.end()) << name;
+        op->second(*audio, nullptr);
+    }
+    Run(1);
+
+    EXPECT_EQ(audio->ActiveSources(), std::vector<PooledAudioSource*>{music});
+    EXPECT_TRUE(music->Source()->IsPlaying());
+    EXPECT_EQ(SourcePool().Count(), 1) << "no source was taken";
+    EXPECT_TRUE(log.Lines().empty()) << log.Texts()[0];
+}
+
 TEST_F(AudioService, StoppingAGroupCanFadeItOut) {
     runtime.Step(0.02f);
     PooledAudioSource* music =

@@ -60,6 +60,12 @@ public:
     /// Stops every active source of `targetGroup` that was set up for a clip of the same name.
     void StopClip(const std::shared_ptr<const engine::audio::AudioClip>& clip,
                   AudioGroup targetGroup);
+
+    /// The game chooses no background music: these take no source, stop nothing and log
+    /// nothing. They are there for event lists and callers that name them.
+    void StartPlayingRandomBackgroundMusic() {}
+    void PlayClip() {}
+    void StopClip() {}
     /// Stops every active source of `group`: at once when `immediately`, else faded out over
     /// half a second.
     void StopPlayingGroup(AudioGroup group, bool immediately);
