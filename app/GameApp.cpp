@@ -8,6 +8,7 @@
 #include "GameContent.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/BuildInfo.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/input/InputFrame.h"
@@ -199,7 +200,8 @@ void GameApp::PumpEvents() {
 
 int GameApp::Run() {
     engine::Runtime& rt = *_runtime;
-    using clock = std::chrono::steady_clock;
+    using clock = engine::FramePacer::Clock;
+    engine::FramePacer pacer;
     auto last = clock::now();
     double frameMsSum = 0, frameMsMax = 0;
     long long measured = 0;
@@ -225,14 +227,11 @@ int GameApp::Run() {
         frameMsMax = std::max(frameMsMax, ms);
         ++measured;
 
-        // Real-time runs keep to the target frame rate; fixed-step runs go as fast as they can.
-        int target = rt.app().targetFrameRate > 0 ? rt.app().targetFrameRate : 60;
-        if (_options.fixedDt <= 0 && !_options.headless) {
-            auto budget = std::chrono::duration<double>(1.0 / target);
-            auto spent = clock::now() - begin;
-            if (spent < budget)
-                std::this_thread::sleep_for(budget - spent);
-        }
+        // Real-time runs keep to the target frame rate (with vsync off after start-up nothing
+        // else holds them to it); fixed-step runs go as fast as they can.
+        if (_options.fixedDt <= 0 && !_options.headless)
+            std::this_thread::sleep_for(
+                pacer.NextWait(begin, clock::now(), rt.app().targetFrameRate));
     }
     _summary.Set("frame_ms_mean", measured ? frameMsSum / static_cast<double>(measured) : 0.0);
     _summary.Set("frame_ms_max", frameMsMax);

@@ -63,6 +63,17 @@ void Renderer::UpdateScreen(Runtime& runtime) {
 
 void Renderer::OnFrameBegin(Runtime& runtime) {
     UpdateScreen(runtime);
+    FollowVSync(runtime);
+}
+
+void Renderer::FollowVSync(Runtime& runtime) {
+    // A headless run has no display to wait for; its renderer would only pretend to.
+    int wanted = !_window->headless() && runtime.app().vSyncCount > 0 ? 1 : 0;
+    if (wanted == _vsyncApplied)
+        return;
+    _window->SetVSync(wanted == 1);
+    // Not asked again every frame when the renderer refuses: the error is logged once.
+    _vsyncApplied = wanted;
 }
 
 void Renderer::ScheduleScreenshot(std::filesystem::path file, long long frame) {

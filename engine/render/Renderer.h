@@ -4,7 +4,8 @@
 // overlays (screen-space canvases). The frame goes into an off-screen target that is then
 // shown, so the last drawn frame can always be read back and saved as a PNG.
 //
-// Windowed it draws every frame. Headless it draws only the frames a screenshot is due on
+// Windowed it draws every frame and waits for the display's refresh as the application's
+// vSyncCount says. Headless it never waits and draws only the frames a screenshot is due on
 // (or every frame when asked), which keeps soak runs fast.
 #include <filesystem>
 #include <memory>
@@ -61,6 +62,7 @@ public:
 
 private:
     void UpdateScreen(Runtime& runtime);
+    void FollowVSync(Runtime& runtime);
     bool EnsureTarget(int width, int height);
 
     std::unique_ptr<Window> _window;
@@ -71,6 +73,7 @@ private:
     int _targetWidth = 0;
     int _targetHeight = 0;
     bool _drawEveryFrame = true;
+    int _vsyncApplied = -1;  // the setting last given to the renderer; -1 before the first
     long long _lastDrawnFrame = 0;
     struct Scheduled {
         std::filesystem::path file;

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "engine/core/Log.h"
+
 namespace engine::render {
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
@@ -70,6 +72,15 @@ std::string Window::rendererName() const {
     if (!_renderer || SDL_GetRendererInfo(_renderer, &info) != 0)
         return {};
     return info.name;
+}
+
+bool Window::SetVSync(bool on) {
+    if (!_renderer || SDL_RenderSetVSync(_renderer, on ? 1 : 0) != 0) {
+        log::Error("Cannot turn vertical synchronisation {0}: {1}", on ? "on" : "off",
+                   SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 void Window::PixelSize(int& width, int& height) const {

@@ -177,24 +177,55 @@ TEST(Renderer, ScreenshotBeforeAnyFrameFailsCleanly) {
     EXPECT_FALSE(r.renderer->SaveScreenshot("/proc/no-such-dir/shot.png"));
 }
 
-TEST(Renderer, AWindowedRendererDrawsEveryFrame) {
-    // The tests run on the offscreen driver, so this is the windowed path with the software
-    // renderer it falls back to.
+// A windowed renderer of `width` x `height`; null (and a failure) when there is no window.
+// The tests run on the offscreen driver, so this is the windowed path with the software
+// renderer it falls back to.
+Renderer* AddWindowedRenderer(Runtime& runtime, int width, int height) {
     std::string error;
     WindowOptions options;
-    options.width = 120;
-    options.height = 90;
+    options.width = width;
+    options.height = height;
     auto window = Window::Create(options, error);
-    ASSERT_NE(window, nullptr) << error;
+    if (!window) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
     EXPECT_FALSE(window->headless());
+    return &Renderer::AddTo(runtime, std::move(window));
+}
+
+bool WaitsForTheDisplay(const Renderer& renderer) {
+    SDL_RendererInfo info;
+    EXPECT_EQ(SDL_GetRendererInfo(renderer.window().sdlRenderer(), &info), 0) << SDL_GetError();
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+TEST(Renderer, AWindowedRendererDrawsEveryFrame) {
     Runtime runtime;
-    Renderer& renderer = Renderer::AddTo(runtime, std::move(window));
-    EXPECT_TRUE(renderer.drawsEveryFrame());
+    Renderer* renderer = AddWindowedRenderer(runtime, 120, 90);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_TRUE(renderer->drawsEveryFrame());
     EXPECT_EQ(Screen::Of(runtime).width(), 120);
     auto& cam = runtime.CreateScene("S").CreateObject("Camera").AddComponent<Camera>();
     cam.backgroundColor = kGreen;
     runtime.Step(1.0f / 60);
     runtime.Step(1.0f / 60);
-    EXPECT_EQ(renderer.lastDrawnFrame(), 2);
-    EXPECT_TRUE(Near(renderer.ReadPixel(60, 45), kGreen));
+    EXPECT_EQ(renderer->lastDrawnFrame(), 2);
+    EXPECT_TRUE(Near(renderer->ReadPixel(60, 45), kGreen));
+}
+
+TEST(Renderer, AWindowedRendererFollowsTheVSyncSettingAHeadlessOneNeverWaits) {
+    Runtime runtime;
+    Renderer* renderer = AddWindowedRenderer(runtime, 64, 64);
+    ASSERT_NE(renderer, nullptr);
+    for (int count : {1, 0, 2, 0}) {
+        runtime.app().vSyncCount = count;
+        runtime.Step(1.0f / 60);
+        EXPECT_EQ(WaitsForTheDisplay(*renderer), count > 0) << "vSyncCount " << count;
+    }
+
+    rig::HeadlessRig headless;
+    headless.runtime.app().vSyncCount = 1;
+    headless.Frame();
+    EXPECT_FALSE(WaitsForTheDisplay(*headless.renderer));
 }
