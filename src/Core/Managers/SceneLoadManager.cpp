@@ -40,7 +40,7 @@ bool SceneLoadManager::StillHere(const std::weak_ptr<const int>& alive) const {
     return !alive.expired() && gameObject().scene().isLoaded();
 }
 
-engine::async::Task<void> SceneLoadManager::LoadScene(std::string scene) {
+engine::async::Task<void> SceneLoadManager::LoadScene(std::string scene, std::string fallback) {
     if (_isLoadingScene) {
         engine::log::Warning("Scene loading in progress");
         return Ended();
@@ -49,14 +49,15 @@ engine::async::Task<void> SceneLoadManager::LoadScene(std::string scene) {
         engine::log::Warning("Scene " + scene + " already loaded");
         return Ended();
     }
-    return Load(std::move(scene), _life);
+    return Load(std::move(scene), std::move(fallback), _life);
 }
 
-engine::async::Task<void> SceneLoadManager::Load(std::string scene,
+engine::async::Task<void> SceneLoadManager::Load(std::string scene, std::string fallback,
                                                  std::weak_ptr<const int> alive) {
     _isLoadingScene = true;
     OnSceneLoadStarted.Invoke();
 
+    const std::string previous = _currentlyLoadedScene;
     if (!_currentlyLoadedScene.empty()) {
         engine::Scene* old = _currentScene;
         _currentScene = nullptr;
@@ -74,22 +75,36 @@ engine::async::Task<void> SceneLoadManager::Load(std::string scene,
         _currentlyLoadedScene.clear();
     }
 
-    engine::Scene* loaded = nullptr;
-    try {
-        loaded = &LoadAndActivate(scene);
-    } catch (...) {
-        // Left idle rather than refusing every later load; the error ends the task.
-        _isLoadingScene = false;
-        throw;
+    std::string shown = scene;
+    engine::Scene* loaded = TryLoad(scene);
+    if (!loaded) {
+        // Back to where the player was, or somewhere to start from; each is tried once.
+        shown = !previous.empty() ? previous : fallback;
+        if (!shown.empty() && shown != scene)
+            loaded = TryLoad(shown);
+        runtime().SetTimeScale(1.0f);
     }
 
     ReportProgress(1.0f);
     OnSceneLoadFinished.Invoke();
     _isLoadingScene = false;
-    _currentlyLoadedScene = scene;
+    if (!loaded)
+        co_return;
+    _currentlyLoadedScene = shown;
     _currentScene = loaded;
     if (_runSummary)
-        _runSummary->Append("scenes_loaded", scene);
+        _runSummary->Append("scenes_loaded", shown);
+}
+
+engine::Scene* SceneLoadManager::TryLoad(const std::string& scene) {
+    try {
+        return &LoadAndActivate(scene);
+    } catch (const std::exception& e) {
+        engine::log::Error("Scene {0} could not be loaded: {1}", scene, e.what());
+    } catch (...) {
+        engine::log::Error("Scene {0} could not be loaded", scene);
+    }
+    return nullptr;
 }
 
 engine::Scene& SceneLoadManager::LoadAndActivate(const std::string& scene) {

@@ -38,9 +38,14 @@ public:
 
     /// Loads `scene` in place of the content scene on show. Refused with a warning, and ended
     /// at once, while another load runs ("Scene loading in progress") or when that scene is
-    /// already on show ("Scene NAME already loaded"). A load that fails ends the task with its
-    /// error and leaves no content scene on show.
-    engine::async::Task<void> LoadScene(std::string scene);
+    /// already on show ("Scene NAME already loaded").
+    ///
+    /// A load that fails is logged once ("Scene NAME could not be loaded: why") and the game
+    /// is put back in a state it can go on from: the scene that was on show is loaded again,
+    /// or `fallback` when there was none, and the time scale is set back to 1, since whatever
+    /// paused the game belonged to the scene that was left. The load then ends as any other
+    /// (the end is announced, so the overlay goes); the task itself never fails.
+    engine::async::Task<void> LoadScene(std::string scene, std::string fallback = {});
 
     /// The content scene this manager loaded last; empty at start and between an unload and
     /// the end of the next load.
@@ -52,8 +57,10 @@ public:
     static float NormalizedProgress(float progress);
 
 private:
-    engine::async::Task<void> Load(std::string scene, std::weak_ptr<const int> alive);
+    engine::async::Task<void> Load(std::string scene, std::string fallback,
+                                   std::weak_ptr<const int> alive);
     engine::Scene& LoadAndActivate(const std::string& scene);
+    engine::Scene* TryLoad(const std::string& scene);
     void ReportProgress(float progress);
     bool StillHere(const std::weak_ptr<const int>& alive) const;
 

@@ -47,8 +47,8 @@ void NavigationManager::OnOpenWelcomeScreen() {
 
 engine::async::Task<void> NavigationManager::Open(std::string_view scene, bool resumeTime,
                                                   std::weak_ptr<const int> alive) {
-    // A failed load ends this sequence with its error, which the task system logs.
-    co_await _sceneLoadManager.LoadScene(std::string(scene));
+    // A scene that fails to load puts the previous one back, or the lobby.
+    co_await _sceneLoadManager.LoadScene(std::string(scene), std::string(Data::Scenes::Lobby));
     if (alive.expired())
         co_return;
     if (resumeTime)

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the application's three load requests into scene loads. After the gameplay or the
 // lobby has loaded (or the load was refused), game time runs at normal speed again, so a game
-// left paused resumes in the scene that follows.
+// left paused resumes in the scene that follows. A scene that fails to load puts the one that
+// was on show back, or the lobby when there was none.
 #include <memory>
 #include <string_view>
 

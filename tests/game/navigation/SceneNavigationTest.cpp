@@ -2,6 +2,8 @@
 // a failed load, the time scale after a load, and the progress shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "NavigationWorld.h"
 #include "VornFramework/Signals/LoadGameplaySceneSignal.h"
 #include "VornFramework/Signals/LoadLobbySceneSignal.h"
@@ -152,13 +154,93 @@ TEST_F(NavigationWorld, AFailedLoadIsLoggedAndTheNextLoadStillWorks) {
                   line.text.find("no scene 'Lobby'") != std::string::npos;
     EXPECT_TRUE(logged);
     EXPECT_FALSE(sceneLoads->IsLoadingScene());
-    EXPECT_EQ(runtime.timeScale(), 0.0f) << "the navigation sequence ended with the error";
+    EXPECT_EQ(runtime.timeScale(), 1.0f) << "a failed load leaves the game running";
     EXPECT_TRUE(ContentScenes().empty());
 
     Fire<LoadGameplaySceneSignal>();
     runtime.Step(0.02f);
     EXPECT_EQ(ContentScenes(), Strings{"Gameplay-Demo"});
 }
+
+// A scene that fails to load, asked for from a paused game: what is on show afterwards.
+struct BrokenRow {
+    const char* what;
+    const char* before;  // the scene on show first, or null
+    const char* broken;
+    void (*fire)(NavigationWorld&);
+    const char* shown;  // the scene on show afterwards, or null
+};
+
+void PrintTo(const BrokenRow& row, std::ostream* os) {
+    *os << row.what;
+}
+
+class BrokenScene : public NavigationWorld, public ::testing::WithParamInterface<BrokenRow> {
+protected:
+    void Show(const std::string& scene) {
+        if (scene == "Lobby")
+            Fire<LoadLobbySceneSignal>();
+        else if (scene == "WelcomeScreen")
+            Fire<LoadWelcomeScreenSignal>();
+        else
+            Fire<LoadGameplaySceneSignal>();
+        for (int i = 0; i < 3; ++i) runtime.Step(0.02f);
+    }
+    size_t Errors() const {
+        size_t n = 0;
+        for (auto& line : capture.Lines()) n += line.level == engine::LogLevel::Error;
+        return n;
+    }
+};
+
+TEST_P(BrokenScene, LeavesAPlayableGameNotASpinnerOverNothing) {
+    const BrokenRow& row = GetParam();
+    if (row.before)
+        Show(row.before);
+    ASSERT_EQ(sceneLoads->CurrentlyLoadedScene(), row.before ? row.before : "");
+    WriteScene(row.broken, R"({"objects": [{"name": "Root", "components": [{"type": "Nope"}]}]})");
+    runtime.SetTimeScale(0);
+    capture.Clear();
+    journal.clear();
+
+    row.fire(*this);
+    for (int i = 0; i < 3; ++i) runtime.Step(0.02f);
+
+    EXPECT_EQ(Errors(), 1u) << row.what << ": the failure is logged once";
+    const std::string failure = std::string("Scene ") + row.broken + " could not be loaded: ";
+    EXPECT_TRUE(std::any_of(capture.Lines().begin(), capture.Lines().end(), [&](auto& line) {
+        return line.text.rfind(failure, 0) == 0;
+    })) << row.what;
+    EXPECT_EQ(runtime.timeScale(), 1.0f) << row.what;
+    EXPECT_FALSE(overlay->activeSelf()) << row.what;
+    EXPECT_FALSE(sceneLoads->IsLoadingScene()) << row.what;
+    EXPECT_EQ(ContentScenes(), row.shown ? Strings{row.shown} : Strings{}) << row.what;
+    EXPECT_EQ(sceneLoads->CurrentlyLoadedScene(), row.shown ? row.shown : "") << row.what;
+    if (row.shown) {
+        ASSERT_FALSE(journal.empty()) << row.what;
+        EXPECT_EQ(journal.back(), std::string(row.shown) + ".Create") << row.what;
+    }
+
+    // Mended, the scene loads as any other.
+    WriteScene(row.broken, kContentScene);
+    Show(row.broken);
+    EXPECT_EQ(ContentScenes(), Strings{row.broken}) << row.what;
+    EXPECT_FALSE(overlay->activeSelf()) << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BrokenScene,
+    ::testing::Values(
+        BrokenRow{"lobby after gameplay", "Gameplay-Demo", "Lobby",
+                  [](NavigationWorld& w) { w.Fire<LoadLobbySceneSignal>(); }, "Gameplay-Demo"},
+        BrokenRow{"gameplay after the lobby", "Lobby", "Gameplay-Demo",
+                  [](NavigationWorld& w) { w.Fire<LoadGameplaySceneSignal>(); }, "Lobby"},
+        BrokenRow{"welcome screen after gameplay", "Gameplay-Demo", "WelcomeScreen",
+                  [](NavigationWorld& w) { w.Fire<LoadWelcomeScreenSignal>(); }, "Gameplay-Demo"},
+        BrokenRow{"the first gameplay", nullptr, "Gameplay-Demo",
+                  [](NavigationWorld& w) { w.Fire<LoadGameplaySceneSignal>(); }, "Lobby"},
+        BrokenRow{"the first lobby", nullptr, "Lobby",
+                  [](NavigationWorld& w) { w.Fire<LoadLobbySceneSignal>(); }, nullptr}));
 
 TEST_F(NavigationWorld, DisposedNavigationNoLongerLoads) {
     loader->ScopeOf(*start)->Resolve<VornFramework::Managers::NavigationManager>().Dispose();
