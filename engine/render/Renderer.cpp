@@ -71,8 +71,8 @@ void Renderer::FollowVSync(Runtime& runtime) {
     int wanted = !_window->headless() && runtime.app().vSyncCount > 0 ? 1 : 0;
     if (wanted == _vsyncApplied)
         return;
+    // Not asked again every frame when the renderer refuses.
     _window->SetVSync(wanted == 1);
-    // Not asked again every frame when the renderer refuses: the error is logged once.
     _vsyncApplied = wanted;
 }
 

@@ -76,8 +76,8 @@ std::string Window::rendererName() const {
 
 bool Window::SetVSync(bool on) {
     if (!_renderer || SDL_RenderSetVSync(_renderer, on ? 1 : 0) != 0) {
-        log::Error("Cannot turn vertical synchronisation {0}: {1}", on ? "on" : "off",
-                   SDL_GetError());
+        log::ErrorOnce("Cannot turn vertical synchronisation {0}: {1}", on ? "on" : "off",
+                       SDL_GetError());
         return false;
     }
     return true;

@@ -33,8 +33,8 @@ public:
     SDL_Renderer* sdlRenderer() const { return _renderer; }
     /// Name of the SDL renderer in use ("software", "opengl", ...).
     std::string rendererName() const;
-    /// Makes presenting a frame wait for the display's refresh, or not; false (and logged)
-    /// when the renderer refuses.
+    /// Makes presenting a frame wait for the display's refresh, or not; false (and logged
+    /// once) when the renderer refuses.
     bool SetVSync(bool on);
 
     /// The drawable size in pixels (larger than the window's size on high-DPI screens).

@@ -46,6 +46,8 @@ std::string TemplateName(const std::string& path) {
 
 void ObjectPoolManager::Construct(engine::content::SceneLoader& sceneLoader) {
     _sceneLoader = &sceneLoader;
+    // The editor's fields are read by now and what they name still exists.
+    _root = rootObject;
 }
 
 const ObjectPoolManager::Pool* ObjectPoolManager::PoolOf(const TemplateRef& templ) const {
@@ -54,13 +56,11 @@ const ObjectPoolManager::Pool* ObjectPoolManager::PoolOf(const TemplateRef& temp
 }
 
 GameObject* ObjectPoolManager::IdleParent() {
-    if (rootObject != _rootSeen) {
-        _rootSeen = rootObject;
-        _rootLife = rootObject ? rootObject->Life() : nullptr;
-    }
-    if (!_rootLife || !_rootLife->object || rootObject->IsDestroyed())
-        return nullptr;
-    return rootObject;
+    // Set again by code since: taken as it is now.
+    if (!_root.refersTo(rootObject))
+        _root = rootObject;
+    GameObject* root = _root.get();
+    return root && !root->IsDestroyed() ? root : nullptr;
 }
 
 GameObject* ObjectPoolManager::MakeClone(const TemplateRef& templ) {

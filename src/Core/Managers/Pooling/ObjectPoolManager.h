@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/WeakRef.h"
 
 namespace engine::content {
 class SceneLoader;
@@ -119,8 +120,7 @@ private:
     std::unordered_map<engine::GameObject*, Pool*> _instanceLookup;
     std::unordered_map<engine::GameObject*, Pool*> _poolOfClone;  // every clone, out or idle
     bool _dirty = false;
-    engine::GameObject* _rootSeen = nullptr;
-    std::shared_ptr<const engine::ObjectLife> _rootLife;
+    engine::WeakRef<engine::GameObject> _root;  // rootObject, known to be alive or not
     // Last, so it goes first: clones freed after the manager find it gone.
     std::shared_ptr<ObjectPoolManager*> _self = std::make_shared<ObjectPoolManager*>(this);
 };
