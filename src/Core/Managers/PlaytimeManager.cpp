@@ -24,7 +24,7 @@ void PlaytimeManager::Dispose() {
 }
 
 GameState::SaveRecord PlaytimeManager::Persist() {
-    return GameState::SaveRecord::Of(SaveState{_lastHeartbeat, _playTime});
+    return GameState::SaveRecord::Of(SaveState{_lastHeartbeat, PlayTime()});
 }
 
 void PlaytimeManager::Restore(const GameState::SaveRecord& state) {

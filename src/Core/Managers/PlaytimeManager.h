@@ -50,8 +50,8 @@ public:
     void Restore(const GameState::SaveRecord& state) override;
     const GameState::RecordType& StateType() const override;
 
-    /// Accumulated play time in seconds.
-    float PlayTime() const { return _playTime; }
+    /// Accumulated play time in seconds, as the saved record holds it.
+    float PlayTime() const { return static_cast<float>(_playTime); }
     /// Unix time in whole seconds of the last tick handled; 0 before the first.
     std::int64_t LastHeartbeat() const { return _lastHeartbeat; }
 
@@ -64,7 +64,9 @@ private:
     const engine::FrameTime& _frameTime;
     engine::Subscription _tickSubscription = 0;
     std::int64_t _lastHeartbeat = 0;
-    float _playTime = 0;
+    // Summed in double precision: after a few hundred hours a float's steps are longer than a
+    // frame, and frames added to it would be lost. The saved record holds the float.
+    double _playTime = 0;
 };
 
 }  // namespace Core::Managers

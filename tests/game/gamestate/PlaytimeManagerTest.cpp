@@ -78,6 +78,18 @@ TEST_F(PlaytimeManagerTest, TheTimeSinceTheLastSaveCountsAsOneAbsenceAfterAResta
     EXPECT_EQ(playtime.PlayTime(), 30.02f);
 }
 
+// At 200 hours a float has steps of 1/16 s, more than a frame lasts; the sum must still grow
+// by every frame, and the record keeps the float it always had.
+TEST_F(PlaytimeManagerTest, FramesStillCountAfterHundredsOfHours) {
+    const float start = 200.0f * 3600.0f;
+    playtime.Restore(SaveRecord::Of(PlaytimeSaveState{1000, start}));
+    FireGameLoaded();
+    constexpr int kFramesInAnHour = 60 * 3600;
+    for (int frame = 0; frame < kFramesInAnHour; ++frame) Tick(1000 + frame / 60, 1.0f / 60.0f);
+    EXPECT_NEAR(playtime.PlayTime() - start, 3600.0, 1.0);
+    EXPECT_NEAR(playtime.Persist().As<PlaytimeSaveState>()->PlayTime - start, 3600.0, 1.0);
+}
+
 TEST_F(PlaytimeManagerTest, AnAbsurdHeartbeatDoesNotOverflow) {
     playtime.Restore(
         SaveRecord::Of(PlaytimeSaveState{std::numeric_limits<std::int64_t>::min(), 0}));
