@@ -126,6 +126,7 @@ void Runtime::SendAppPause(bool paused) {
         if (c._gameObject->activeInHierarchy())
             c.OnAppPause(paused);
     });
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnAppPause(*this, paused);
 }
 
 void Runtime::SendAppFocus(bool focused) {
@@ -133,6 +134,7 @@ void Runtime::SendAppFocus(bool focused) {
         if (c._gameObject->activeInHierarchy())
             c.OnAppFocus(focused);
     });
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnAppFocus(*this, focused);
 }
 
 void Runtime::SendAppQuit() {

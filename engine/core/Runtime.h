@@ -36,6 +36,12 @@ public:
     virtual void OnFrameEnd(Runtime&) {}
     /// Last: drawing.
     virtual void OnDraw(Runtime&) {}
+    /// The application went to the background (true) or came back (false); called after
+    /// every component has had its OnAppPause.
+    virtual void OnAppPause(Runtime&, bool /*paused*/) {}
+    /// The application lost (false) or regained (true) focus; called after every component
+    /// has had its OnAppFocus.
+    virtual void OnAppFocus(Runtime&, bool /*focused*/) {}
     /// An object stopped being active in the hierarchy (also called for each child).
     virtual void OnObjectDeactivated(GameObject&) {}
     /// An object is about to be freed (after its components' OnDestroy).
@@ -101,7 +107,8 @@ public:
     void Quit() { _quitRequested = true; }
     bool quitRequested() const { return _quitRequested; }
 
-    /// Application events, delivered to every created component of an active object.
+    /// Application events, delivered to every created component of an active object (pause
+    /// and focus then to every system).
     void SendAppPause(bool paused);
     void SendAppFocus(bool focused);
     void SendAppQuit();

@@ -1,5 +1,9 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
@@ -40,15 +44,38 @@ void PreferenceStore::DeleteAll() {
     _dirty = true;
 }
 
+namespace {
+
+template <class T>
+T OutOfRange(const std::string& key, const json& value, T defaultValue, const char* type) {
+    log::WarningOnce("Preference {0} holds {1}, out of range for {2}; using the default {3}", key,
+                     value.dump(), type, defaultValue);
+    return defaultValue;
+}
+
+}  // namespace
+
 // A value of another kind reads as the default, as if absent.
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = _values.find(key);
-    return it != _values.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+    if (it == _values.end() || !it->is_number_integer())
+        return defaultValue;
+    constexpr auto kLeast = std::numeric_limits<int>::min();
+    constexpr auto kMost = std::numeric_limits<int>::max();
+    bool fits = it->is_number_unsigned()
+                    ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(kMost)
+                    : it->get<std::int64_t>() >= kLeast && it->get<std::int64_t>() <= kMost;
+    return fits ? it->get<int>() : OutOfRange(key, *it, defaultValue, "an int");
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
     auto it = _values.find(key);
-    return it != _values.end() && it->is_number() ? it->get<float>() : defaultValue;
+    if (it == _values.end() || !it->is_number())
+        return defaultValue;
+    // Every integer fits a float's range; a decimal beyond it has no float to become.
+    if (it->is_number_float() && std::fabs(it->get<double>()) > std::numeric_limits<float>::max())
+        return OutOfRange(key, *it, defaultValue, "a float");
+    return it->get<float>();
 }
 
 std::string PreferenceStore::GetString(const std::string& key,
@@ -85,6 +112,16 @@ bool PreferenceStore::Save() {
     }
     _dirty = false;
     return true;
+}
+
+void PreferenceStore::OnAppPause(Runtime&, bool paused) {
+    if (paused)
+        Save();
+}
+
+void PreferenceStore::OnAppFocus(Runtime&, bool focused) {
+    if (!focused)
+        Save();
 }
 
 void PreferenceStore::OnFrameEnd(Runtime& runtime) {

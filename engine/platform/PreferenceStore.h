@@ -1,8 +1,8 @@
 #pragma once
 // The preference store: typed values by key in one JSON file in the data folder. Changes are
 // kept in memory and written whole (to a new file renamed over the old one) by `Save`, which
-// the frame loop calls at most once a second while there are changes, and the application
-// calls when it is paused, loses focus or quits.
+// runs at most once a second from the frame loop while there are changes, at once when the
+// application goes to the background or loses focus, and when it quits.
 #include <filesystem>
 #include <string>
 
@@ -24,6 +24,8 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
+    /// The value under `key`, or `defaultValue` when there is none, it is of another kind, or
+    /// it is a number out of the type's range (a warning, once for each such value).
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
@@ -37,6 +39,9 @@ public:
     const std::filesystem::path& file() const { return _file; }
 
     void OnFrameEnd(Runtime& runtime) override;
+    /// Going to the background or losing focus saves at once: the game may be killed next.
+    void OnAppPause(Runtime& runtime, bool paused) override;
+    void OnAppFocus(Runtime& runtime, bool focused) override;
 
 private:
     void Set(const std::string& key, nlohmann::json value);

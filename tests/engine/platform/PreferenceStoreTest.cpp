@@ -80,6 +80,76 @@ TEST(PreferenceStore, FrameLoopSavesChangesAtMostOnceASecond) {
     fs::remove_all(dir);
 }
 
+// Going to the background or losing focus may be the last the game hears before it is
+// killed, so the changes are written then and there.
+TEST(PreferenceStore, BackgroundingAndLosingFocusSaveAtOnce) {
+    struct Row {
+        const char* event;
+        void (*send)(engine::Runtime&);
+        bool saves;
+    };
+    const Row rows[] = {
+        {"background", [](engine::Runtime& r) { r.SendAppPause(true); }, true},
+        {"focus lost", [](engine::Runtime& r) { r.SendAppFocus(false); }, true},
+        {"foreground", [](engine::Runtime& r) { r.SendAppPause(false); }, false},
+        {"focus gained", [](engine::Runtime& r) { r.SendAppFocus(true); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.event);
+        fs::path dir = TempFolder("events");
+        engine::Runtime runtime;
+        auto& prefs = runtime.AddSystem<PreferenceStore>(dir / "prefs.json");
+        runtime.Step(0.1f);  // the timer's own write is spent
+        prefs.SetInt("CurrentLanguage", 2);
+        row.send(runtime);
+        EXPECT_EQ(prefs.dirty(), !row.saves);
+        EXPECT_EQ(PreferenceStore(dir / "prefs.json").GetInt("CurrentLanguage"), row.saves ? 2 : 0);
+        fs::remove_all(dir);
+    }
+}
+
+// A number outside the range of the type asked for is an invalid value: the default, with a
+// warning, never a wrapped or undefined conversion.
+TEST(PreferenceStore, NumbersOutOfRangeReadAsTheDefault) {
+    struct Row {
+        const char* value;
+        bool asInt;
+        double expected;
+        bool warns;
+    };
+    const Row rows[] = {
+        {"4294967298", true, -1, true},
+        {"-2147483649", true, -1, true},
+        {"18446744073709551615", true, -1, true},
+        {"2147483647", true, 2147483647, false},
+        {"-2147483648", true, -2147483648.0, false},
+        {"1e300", false, 0.5, true},
+        {"-1e300", false, 0.5, true},
+        {"3.4e38", false, 3.4e38f, false},
+        {"1e-300", false, 0.0, false},  // too small to tell from zero is still zero
+        {"7", false, 7, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        fs::path dir = TempFolder("range");
+        std::ofstream(dir / "prefs.json") << "{\"Volume\": " << row.value << "}";
+        PreferenceStore prefs(dir / "prefs.json");
+        engine::log::Capture capture;
+        if (row.asInt) {
+            EXPECT_EQ(prefs.GetInt("Volume", -1), static_cast<int>(row.expected));
+        } else {
+            EXPECT_EQ(prefs.GetFloat("Volume", 0.5f), static_cast<float>(row.expected));
+        }
+        ASSERT_EQ(capture.Lines().size(), row.warns ? 1u : 0u);
+        if (row.warns) {
+            EXPECT_EQ(capture.Lines()[0].level, engine::LogLevel::Warning);
+            EXPECT_EQ(capture.Texts()[0].rfind("Preference Volume holds ", 0), 0u)
+                << capture.Texts()[0];
+        }
+        fs::remove_all(dir);
+    }
+}
+
 TEST(OpenAddress, OnlyWebAddressesAreOpened) {
     struct Row {
         const char* url;
