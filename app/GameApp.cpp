@@ -99,6 +99,8 @@ bool GameApp::Start(std::string& error) {
     _events = &rt.AddSystem<engine::ui::EventSystem>(rt);
     rt.AddSystem<engine::async::Scheduler>(rt);
     auto& physics = rt.AddSystem<engine::PhysicsWorld>(engine::PhysicsSettings::Load(*_assets));
+    // Layer masks in content are read against the world's layers.
+    _assets->SetLayerNames(&physics.layers());
     _prefs = &rt.AddSystem<platform::PreferenceStore>(_dataFolder / "prefs.json");
     _loader = &rt.AddSystem<engine::content::SceneLoader>(rt, *_registry, *_assets);
     auto& renderer = engine::render::Renderer::AddTo(rt, std::move(window), _assets->root());

@@ -22,9 +22,10 @@ public:
         if (!_db.Exists(path))
             throw ContentError("no template '" + std::string(path) + "'");
     }
-    void BindEvent(EventCall&) override {
-        throw ContentError("data assets cannot hold event lists");
+    void BindEvent(EventCall&, FieldVisitor& entry) override {
+        entry.Fail("", "data assets cannot hold event lists");
     }
+    const LayerNames* layers() override { return _db.layerNames(); }
     std::string PathOf(const GameObject& o) override { return o.Path(); }
 
 private:

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/DataAsset.h"
+#include "engine/content/LayerMask.h"
 
 namespace engine::content {
 
@@ -48,11 +49,17 @@ public:
     /// Adds an asset made in code (tests, generated data) under a path.
     void Add(std::string assetPath, std::unique_ptr<DataAsset> asset);
 
+    /// The layer table that layer masks in data assets, scenes and templates are read with
+    /// (the physics layers; it must outlive the loads). Without one, a layer mask fails.
+    void SetLayerNames(const LayerNames* names) { _layerNames = names; }
+    const LayerNames* layerNames() const { return _layerNames; }
+
 private:
     std::filesystem::path _root;
     std::unordered_map<std::string, std::function<std::unique_ptr<DataAsset>()>> _types;
     std::unordered_map<std::string, std::unique_ptr<DataAsset>> _loaded;
     std::vector<std::string> _loading;  // catches assets that refer to themselves
+    const LayerNames* _layerNames = nullptr;
 };
 
 }  // namespace engine::content

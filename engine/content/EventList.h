@@ -1,7 +1,11 @@
 #pragma once
 // An editor-bound event list: calls wired in a content file as (target path, component
 // type, operation [, argument]) and invoked by code. Operations are the ones a component
-// type registers by name; the type "GameObject" offers "SetActive" with a bool.
+// type or one of its registered bases registers by name; the type "GameObject" offers
+// "SetActive" with a bool. The argument is read once, at load, as the operation's parameter
+// type reads it as a field: a value, a data asset or template by asset path, or an object or
+// component by its path in the file. A call whose target or argument object is gone does
+// nothing.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,7 +23,7 @@ struct EventCall {
     std::string target;     // object path in the file
     std::string component;  // component type name, or "GameObject"
     std::string operation;
-    nlohmann::json argument;  // null when the operation takes none
+    nlohmann::json argument;  // as written; null when the operation takes none
     // Resolved by the loader:
     std::function<void()> invoke;
 };

@@ -9,7 +9,8 @@
 //   }
 //
 // Reading fails with a ContentError naming the file, the place and the field for a wrong
-// value kind, a broken reference or (checked by the loader) a field the class does not have.
+// value kind, a broken reference, an unknown layer name or (checked by the loader) a field
+// the class does not have.
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/EventList.h"
+#include "engine/content/LayerMask.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -62,8 +64,11 @@ public:
     virtual DataAsset* ResolveAsset(std::string_view path) = 0;
     /// Checks that a template file exists (throws ContentError otherwise).
     virtual void CheckTemplate(std::string_view path) = 0;
-    /// Binds an event call's invoke to its target (throws ContentError when it cannot).
-    virtual void BindEvent(EventCall& call) = 0;
+    /// Binds an event call's invoke to its target; `entry` reads the call's own members
+    /// (its argument). Throws ContentError when it cannot.
+    virtual void BindEvent(EventCall& call, class FieldVisitor& entry) = 0;
+    /// The layer table layer masks are read with; null when there is none.
+    virtual const LayerNames* layers() = 0;
     /// The path by which `object` is named in the file being written.
     virtual std::string PathOf(const GameObject& object) = 0;
 };
@@ -97,6 +102,9 @@ public:
             Write((*_out)[key], value);
         }
     }
+
+    /// Whether the object read holds a member of this name.
+    bool Has(std::string_view name) const { return _in && _in->is_object() && _in->contains(name); }
 
     /// Fails the load if the object read holds members that were not visited (other than
     /// those in `allowed`).
@@ -205,7 +213,8 @@ void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
     } else if constexpr (std::is_same_v<T, EventList>) {
         Expect(j.is_array(), field, "a list of calls");
         out.calls().clear();
-        for (auto& c : j) {
+        for (size_t i = 0; i < j.size(); ++i) {
+            const json& c = j[i];
             auto isString = [&](const char* key) { return c.contains(key) && c[key].is_string(); };
             Expect(c.is_object() && isString("target") && isString("operation") &&
                        (!c.contains("component") || c["component"].is_string()),
@@ -218,13 +227,24 @@ void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
             if (c.contains("argument"))
                 call.argument = c["argument"];
             if (_refs) {
-                try {
-                    _refs->BindEvent(call);
-                } catch (const ContentError& e) {
-                    Fail(field, e.what());
-                }
+                FieldVisitor entry(c, _refs, _file,
+                                   _where + "." + field + "[" + std::to_string(i) + "]");
+                _refs->BindEvent(call, entry);
+                entry.RejectUnknown({"target", "component", "operation"});
             }
             out.calls().push_back(std::move(call));
+        }
+    } else if constexpr (std::is_same_v<T, LayerMask>) {
+        Expect(j.is_array(), field, "a list of layer names");
+        const LayerNames* names = _refs ? _refs->layers() : nullptr;
+        out.bits = 0;
+        for (auto& e : j) {
+            Expect(e.is_string(), field, "a list of layer names");
+            int layer = names ? names->NameToLayer(e.get<std::string>()) : -1;
+            if (layer < 0 || layer >= LayerMask::kMaxLayers)
+                Fail(field, "no layer '" + e.get<std::string>() + "'" +
+                                (names ? "" : " (no layer table was given)"));
+            out.bits |= 1u << layer;
         }
     } else if constexpr (std::is_pointer_v<T> &&
                          std::is_base_of_v<GameObject, std::remove_pointer_t<T>>) {
@@ -336,6 +356,16 @@ void FieldVisitor::Write(json& j, const T& in) {
             if (!c.argument.is_null())
                 e["argument"] = c.argument;
             j.push_back(e);
+        }
+    } else if constexpr (std::is_same_v<T, LayerMask>) {
+        // By name; a layer the table does not name (or with no table) by its number.
+        const LayerNames* names = _refs ? _refs->layers() : nullptr;
+        j = json::array();
+        for (int layer = 0; layer < LayerMask::kMaxLayers; ++layer) {
+            if (!in.Contains(layer))
+                continue;
+            const std::string& name = names ? names->LayerToName(layer) : std::string();
+            j.push_back(name.empty() ? json(layer) : json(name));
         }
     } else if constexpr (std::is_pointer_v<T> &&
                          std::is_base_of_v<GameObject, std::remove_pointer_t<T>>) {

@@ -12,8 +12,10 @@ using nlohmann::json;
 
 namespace {
 
-const std::set<std::string> kObjectMembers = {"name",      "layer",      "tag",      "active",
-                                              "transform", "components", "children", "template"};
+const std::set<std::string> kObjectMembers = {"name",     "layer",     "tag",
+                                              "active",   "transform", "components",
+                                              "children", "template",  "overrides"};
+const std::set<std::string> kOverrideMembers = {"child", "component", "fields"};
 
 // The names inside one file: a scene, or one template copy within it.
 struct Namespace {
@@ -28,6 +30,7 @@ struct PendingFields {
     const json* fields;
     std::string where;
     Namespace* ns;
+    bool overriding = false;  // a template copy's override: fields only, no "type"/"enabled"
 };
 
 }  // namespace
@@ -53,6 +56,17 @@ struct SceneLoader::Build : ReferenceResolver {
     [[noreturn]] static void Fail(const std::string& file, const std::string& where,
                                   const std::string& what) {
         throw ContentError(file + ": " + where + ": " + what);
+    }
+
+    // An object holding only the given members.
+    static void ExpectMembers(const json& j, const std::set<std::string>& members,
+                              const std::string& file, const std::string& where,
+                              const char* notAnObject) {
+        if (!j.is_object())
+            Fail(file, where, notAnObject);
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!members.count(it.key()))
+                Fail(file, where, "unknown member '" + it.key() + "'");
     }
 
     static void ReadTransform(const json& t, GameObject& o, const std::string& file,
@@ -84,11 +98,7 @@ struct SceneLoader::Build : ReferenceResolver {
                             const std::string& prefix, const std::string& where) {
         if (++depth > 64)
             Fail(ns.file, where, "objects nested too deep (a template that contains itself?)");
-        if (!j.is_object())
-            Fail(ns.file, where, "expected an object");
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (!kObjectMembers.count(it.key()))
-                Fail(ns.file, where, "unknown member '" + it.key() + "'");
+        ExpectMembers(j, kObjectMembers, ns.file, where, "expected an object");
         if (j.contains("name") && !j["name"].is_string())
             Fail(ns.file, where, "'name' must be a string");
         std::string name = j.value("name", std::string("GameObject"));
@@ -112,8 +122,20 @@ struct SceneLoader::Build : ReferenceResolver {
             Namespace& inner = NewNamespace(loader._assets->FileOf(templ).string());
             obj = &BuildObject(*tj, parent, inner, "", "template");
             inner.root = obj;
+            // The copy's objects are named in this file under the copy's own path.
+            std::string innerRoot = obj->name();
+            for (auto& [innerPath, o] : inner.byPath) {
+                if (innerPath == innerRoot)
+                    ns.byPath[path] = o;
+                else if (innerPath.starts_with(innerRoot + "/"))
+                    ns.byPath[path + innerPath.substr(innerRoot.size())] = o;
+            }
             obj->SetName(name.empty() ? obj->name() : name);
+            if (j.contains("overrides"))
+                AddOverrides(j["overrides"], path, ns, here);
         } else {
+            if (j.contains("overrides"))
+                Fail(ns.file, here, "only a copy of a template has overrides");
             obj = parent ? &scene.CreateHeldObject(name, parent) : &scene.CreateHeldObject(name);
             if (j.contains("components")) {
                 const json& comps = j["components"];
@@ -128,6 +150,9 @@ struct SceneLoader::Build : ReferenceResolver {
                     const ComponentType* type = loader._registry->Find(typeName);
                     if (!type)
                         Fail(ns.file, cw, "unknown component type '" + typeName + "'");
+                    if (!type->create)
+                        Fail(ns.file, cw,
+                             "'" + typeName + "' names a base class; use one of its subclasses");
                     auto made = type->create();
                     ComponentAccess::SetTypeName(*made, typeName);
                     if (c.contains("enabled")) {
@@ -171,13 +196,53 @@ struct SceneLoader::Build : ReferenceResolver {
         return *obj;
     }
 
+    // Overrides of a template copy's fields, written in the file that holds the copy:
+    //   "overrides": [ { "child": "Label", "component": "WorldText", "fields": { ... } } ]
+    // ("child" is a path below the copy's root; without it the root is meant). They are read
+    // after the template's own values, with references resolved in this file.
+    void AddOverrides(const json& list, const std::string& copyPath, Namespace& ns,
+                      const std::string& here) {
+        if (!list.is_array())
+            Fail(ns.file, here, "'overrides' must be a list");
+        for (size_t i = 0; i < list.size(); ++i) {
+            const json& o = list[i];
+            std::string ow = here + ".overrides[" + std::to_string(i) + "]";
+            ExpectMembers(o, kOverrideMembers, ns.file, ow,
+                          "expected {\"child\", \"component\", \"fields\"}");
+            if (o.contains("child") && !o["child"].is_string())
+                Fail(ns.file, ow, "'child' must be a path below the copy");
+            if (!o.contains("component") || !o["component"].is_string())
+                Fail(ns.file, ow, "an override needs a \"component\" type");
+            if (!o.contains("fields") || !o["fields"].is_object())
+                Fail(ns.file, ow, "an override needs its \"fields\" as an object");
+            std::string child = o.value("child", "");
+            std::string typeName = o["component"].get<std::string>();
+            std::string target = child.empty() ? copyPath : copyPath + "/" + child;
+            ow += " (" + target + ")";
+            auto found = ns.byPath.find(target);
+            if (found == ns.byPath.end())
+                Fail(ns.file, ow, "the copy has no object '" + child + "'");
+            if (!loader._registry->Find(typeName))
+                Fail(ns.file, ow, "unknown component type '" + typeName + "'");
+            Component* c = ResolveComponentByType(*found->second, typeName);
+            if (!c)
+                Fail(ns.file, ow, "no component " + typeName + " to override");
+            const ComponentType* type = loader._registry->FindFor(*c);
+            pending.push_back({c, type ? type : loader._registry->Find(typeName),
+                               &o.find("fields").value(), ow + " " + typeName, &ns, true});
+        }
+    }
+
     void ReadFields() {
         for (auto& p : pending) {
             current = p.ns;
             FieldVisitor v(*p.fields, this, p.ns->file, p.where);
             if (p.type->fields)
                 p.type->fields(*p.component, v);
-            v.RejectUnknown({"type", "enabled"});
+            if (p.overriding)
+                v.RejectUnknown();
+            else
+                v.RejectUnknown({"type", "enabled"});
         }
         current = nullptr;
     }
@@ -194,40 +259,48 @@ struct SceneLoader::Build : ReferenceResolver {
         if (!t)
             return nullptr;
         for (auto& c : object.components())
-            if (std::type_index(typeid(*c)) == t->type)
+            if (t->isInstance(*c))
                 return c.get();
         return nullptr;
     }
     DataAsset* ResolveAsset(std::string_view path) override { return loader._assets->Load(path); }
     void CheckTemplate(std::string_view path) override { loader.TemplateJson(path); }
-    void BindEvent(EventCall& call) override {
+    const LayerNames* layers() override { return loader._assets->layerNames(); }
+    void BindEvent(EventCall& call, FieldVisitor& entry) override {
         GameObject* target = ResolveObject(call.target);
         if (!target)
-            throw ContentError("event target '" + call.target + "' not found");
+            entry.Fail("target", "no object at '" + call.target + "'");
         if (call.component == "GameObject") {
-            if (call.operation != "SetActive" || !call.argument.is_boolean())
-                throw ContentError("GameObject offers only SetActive with true or false");
-            bool value = call.argument.get<bool>();
+            if (call.operation != "SetActive")
+                entry.Fail("operation", "GameObject offers only SetActive");
+            if (!entry.Has("argument"))
+                entry.Fail("argument", "SetActive needs true or false");
+            bool value = false;
+            entry.Field("argument", value);
             call.invoke = [object = WeakRef<GameObject>(target), value]() {
                 if (object)
                     object->SetActive(value);
             };
             return;
         }
+        const ComponentType* t = loader._registry->Find(call.component);
+        if (!t)
+            entry.Fail("component", "unknown component type '" + call.component + "'");
         Component* c = ResolveComponentByType(*target, call.component);
         if (!c)
-            throw ContentError("'" + call.target + "' has no component " + call.component);
-        const ComponentType* t = loader._registry->Find(call.component);
-        auto op = t->operations.find(call.operation);
-        if (op == t->operations.end())
-            throw ContentError(call.component + " has no operation '" + call.operation + "'");
-        auto fn = op->second;
-        auto arg = call.argument;
-        call.invoke = [component = WeakRef<Component>(c), fn, arg]() {
+            entry.Fail("component", "'" + call.target + "' has no component " + call.component);
+        const Operation* op = ComponentRegistry::FindOperation(*t, call.operation);
+        if (!op)
+            entry.Fail("operation", call.component + " has no operation '" + call.operation + "'");
+        if (op->takesArgument != entry.Has("argument"))
+            entry.Fail("argument", call.operation + (op->takesArgument ? " needs an argument"
+                                                                       : " takes no argument"));
+        auto run = op->bind(entry);
+        call.invoke = [component = WeakRef<Component>(c), run]() {
             if (!component)
                 return;
             try {
-                fn(*component, arg);
+                run(*component);
             } catch (const std::exception& e) {
                 log::Error("Event call failed: {0}", e.what());
             }

@@ -8,16 +8,23 @@
 //     "transform": { "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z] },
 //     "components": [ { "type": "SpriteRenderer", "enabled": true, FIELD: VALUE, ... } ],
 //     "children": [ OBJECT, ... ],
-//     "template": "Templates/Zombie" }   (instead of components/children: a copy of that template)
-// A template file (assets/Templates/NAME.json) holds one OBJECT.
+//     "template": "Templates/Zombie",   (instead of components/children: a copy of it)
+//     "overrides": [ { "child": "Label", "component": "WorldText", "fields": { ... } } ] }
+// A template file (assets/Templates/NAME.json) holds one OBJECT. A copy's overrides set
+// editor fields of its components (of its root, or of the object at "child" below it) on top
+// of the template's values; an unknown child, component or field fails the load.
 //
 // References name objects by their path in the file ("Canvas/Panel/Button"), data assets and
-// templates by asset path. Loading a scene: every object is built held, fields are read,
-// the scene's installer (a component implementing IInstaller, if any) fills a child scope of
-// the parent scope, the scope is built, every component with a `Construct` gets its
-// collaborators, the objects are released (creation and enable hooks), then the scope's
-// initialise hooks run. Any error fails the whole load with a ContentError naming the file
-// and the place inside it, and leaves no scene behind.
+// templates by asset path. The objects of a template copy are named by the copy's path in
+// the file that holds it ("Gate/Label"); an override's references are paths in that file
+// too. A layer mask is a list of layer names, read with the asset database's layer table.
+//
+// Loading a scene: every object is built held, fields are read, the scene's installer (a
+// component implementing IInstaller, if any) fills a child scope of the parent scope, the
+// scope is built, every component with a `Construct` gets its collaborators, the objects are
+// released (creation and enable hooks), then the scope's initialise hooks run. Any error
+// fails the whole load with a ContentError naming the file and the place inside it, and
+// leaves no scene behind.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,5 +1,10 @@
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
+#include <bit>
+
+#include <box2d/b2_fixture.h>
+
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -66,6 +71,17 @@ void Collider::SetBounciness(float bounciness) {
     _bounciness = bounciness;
     if (_world)
         _world->RefreshSurface(*this);
+}
+
+int Collider::layer() const {
+    if (_fixture)
+        return std::countr_zero(static_cast<unsigned>(_fixture->GetFilterData().categoryBits));
+    // Out of the world, e.g. while the end of its contacts is delivered after a disable.
+    const PhysicsWorld* world = PhysicsWorld::Of(runtime());
+    if (!world)
+        return -1;
+    int named = world->NameToLayer(gameObject().layer());
+    return named >= 0 ? named : std::max(0, world->NameToLayer(PhysicsLayers::kDefault));
 }
 
 void Collider::GeometryChanged() {

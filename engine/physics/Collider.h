@@ -56,6 +56,12 @@ public:
     /// whether the collider is enabled or not.
     virtual Rect bounds() const = 0;
 
+    /// The number of the physics layer this collider is on: the one its fixture is filtered
+    /// with while in the world, otherwise its object's layer (an unknown name counts as
+    /// Default, as in the world). Cheap enough for contact handlers, which compare it with a
+    /// `content::LayerMask`; -1 only without a physics world.
+    int layer() const;
+
     /// The rigid body this collider is fixed to, or null while it is static or out of the world.
     Rigidbody* attachedRigidbody() const { return _rigidbody; }
     /// True while the collider is a fixture in the physics world (enabled, object active).

@@ -2,6 +2,7 @@
 // The physics layers, by name, and which pairs of layers collide. A scene object names its
 // layer; its colliders take the layer's bit as their category and the layer's row of the
 // collision matrix as the set of layers they may touch. Queries filter by a mask of layers.
+// They are also the table the content files' layer masks are read with.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -11,9 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/LayerMask.h"
+
 namespace engine {
 
-class PhysicsLayers {
+class PhysicsLayers : public content::LayerNames {
 public:
     /// Box2D filters carry 16 category bits, so there are at most 16 layers.
     static constexpr int kMaxLayers = 16;
@@ -38,9 +41,9 @@ public:
     int count() const { return static_cast<int>(_names.size()); }
     const std::vector<std::string>& names() const { return _names; }
     /// The layer number of a name, or -1 when there is no such layer.
-    int NameToLayer(std::string_view name) const;
+    int NameToLayer(std::string_view name) const override;
     /// The name of a layer number, or "" when out of range.
-    const std::string& LayerToName(int layer) const;
+    const std::string& LayerToName(int layer) const override;
 
     /// The bits of the named layers; unknown names are logged as warnings and left out.
     std::uint32_t GetMask(std::initializer_list<std::string_view> names) const;

@@ -13,7 +13,7 @@ void RegisterRenderComponents(content::ComponentRegistry& registry) {
     registry.Register<WorldText>("WorldText").Op("SetText", &WorldText::SetText);
     registry.Register<ParticleEmitter>("ParticleEmitter")
         .Op("Play", &ParticleEmitter::Play)
-        .Op("Stop", [](ParticleEmitter& e, const nlohmann::json&) { e.Stop(); })
+        .Op("Stop", [](ParticleEmitter& e) { e.Stop(); })
         .Op("Emit", &ParticleEmitter::Emit);
 }
 

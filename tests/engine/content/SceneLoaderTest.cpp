@@ -29,10 +29,12 @@ struct AmmoData : DataAsset {
 struct GunData : DataAsset {
     float range = 0, interval = 0;
     AmmoData* ammo = nullptr;
+    LayerMask hits;
     void Fields(FieldVisitor& v) override {
         v.Field("range", range);
         v.Field("interval", interval);
         v.Field("ammo", ammo);
+        v.Field("hits", hits);
     }
 };
 
@@ -78,6 +80,7 @@ public:
     EventList onFire;
     std::vector<int> steps;
     Stats stats;
+    LayerMask mask;
     Clock* clock = nullptr;
     int created = 0;
     bool clockAtCreate = false;
@@ -98,6 +101,7 @@ public:
         v.Field("onFire", onFire);
         v.Field("steps", steps);
         v.Field("stats", stats);
+        v.Field("mask", mask);
     }
     void Construct(Clock& c) { clock = &c; }
     void Fire() { ++fired; }
@@ -116,20 +120,81 @@ public:
     void InstallBindings(engine::di::Container& c) override { c.BindInstance(clock); }
 };
 
+// What event calls hand over, in the order they arrive.
+class Receiver : public engine::Component {
+public:
+    std::vector<std::string> got;
+    void Equip(GunData* gun) { got.push_back("Equip " + gun->assetPath()); }
+    void Follow(GameObject* o) { got.push_back("Follow " + o->Path()); }
+    void Pair(const Holder* h) { got.push_back("Pair " + h->gameObject().Path()); }
+    void Spawn(const TemplateRef& t) { got.push_back("Spawn " + t.path); }
+};
+
+// A base class that only names an operation, and a subclass placed in files.
+class Actionable : public engine::Component {
+public:
+    virtual bool PerformAction() = 0;
+};
+class Shop : public Actionable {
+public:
+    int performed = 0;
+    bool PerformAction() override {
+        ++performed;
+        return true;
+    }
+};
+
+struct TableLayers : LayerNames {
+    std::vector<std::string> names{"Default", "Player", "Wall", "Enemy"};
+    int NameToLayer(std::string_view name) const override {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name)
+                return static_cast<int>(i);
+        return -1;
+    }
+    const std::string& LayerToName(int layer) const override { return names.at(layer); }
+};
+
 struct Loading : ::testing::Test {
     engine::Runtime runtime;
     ComponentRegistry registry;
     AssetDatabase assets{std::string(SIEGE_FIXTURES_DIR) + "/content"};
     SceneLoader& loader = runtime.AddSystem<SceneLoader>(runtime, registry, assets);
+    TableLayers layers;
 
     void SetUp() override {
         registry.Register<Holder>("Holder").Op("Fire", &Holder::Fire).Op("Add", &Holder::Add);
         registry.Register<Installer>("Installer");
+        registry.Register<Receiver>("Receiver")
+            .Op("Equip", &Receiver::Equip)
+            .Op("Follow", &Receiver::Follow)
+            .Op("Pair", &Receiver::Pair)
+            .Op("Spawn", &Receiver::Spawn);
+        registry.Register<Actionable>("Actionable").Op("PerformAction", &Actionable::PerformAction);
+        registry.Register<Shop, Actionable>("Shop");
         assets.RegisterType<GunData>("GunData");
         assets.RegisterType<AmmoData>("AmmoData");
+        assets.SetLayerNames(&layers);
     }
 
     static json Scene(json objects) { return {{"objects", objects}}; }
+    /// Loads a scene whose objects come after one that gives every Holder its clock.
+    engine::Scene& Load(json objects) {
+        json context = {{"name", "Context"}, {"components", {{{"type", "Installer"}}}}};
+        objects.insert(objects.begin(), context);
+        return loader.LoadSceneFromJson(Scene(objects), "Level", "level.json", nullptr);
+    }
+    /// One wired call; `argument` is left out when null.
+    static json Call(const char* target, const char* component, const char* operation,
+                     json argument = nullptr) {
+        json c = {{"target", target}, {"component", component}, {"operation", operation}};
+        if (!argument.is_null())
+            c["argument"] = argument;
+        return c;
+    }
+    static json Calls(json calls) {
+        return {{"name", "Trigger"}, {"components", {{{"type", "Holder"}, {"onFire", calls}}}}};
+    }
     std::string LoadError(const json& file) {
         try {
             loader.LoadSceneFromJson(file, "Bad", "bad.json", nullptr);
@@ -220,6 +285,81 @@ TEST_F(Loading, ReadsEveryFieldKindResolvesReferencesAndInjectsBeforeCreation) {
     EXPECT_EQ(crate.layer(), "Wall");
 }
 
+TEST_F(Loading, EventCallsPassAssetsTemplatesAndObjectsAndReachBaseClassOperations) {
+    engine::Scene& scene = Load(json::array({
+        {{"name", "Gate"}, {"components", {{{"type", "Receiver"}}}}},
+        {{"name", "Stall"}, {"components", {{{"type", "Shop"}}}}},
+        Calls({Call("Gate", "Receiver", "Equip", "Data/Pistol"),
+               Call("Gate", "Receiver", "Follow", "Stall"),
+               Call("Gate", "Receiver", "Pair", {{"ref", "Trigger"}, {"component", "Holder"}}),
+               Call("Gate", "Receiver", "Spawn", "Templates/Crate"),
+               // Registered on the base, returning a value: called through the subclass's
+               // name and through the base's.
+               Call("Stall", "Shop", "PerformAction"),
+               Call("Stall", "Actionable", "PerformAction")}),
+    }));
+    auto* gate = scene.Find("Gate")->GetComponent<Receiver>();
+    auto* shop = scene.Find("Stall")->GetComponent<Shop>();
+    auto& onFire = scene.Find("Trigger")->GetComponent<Holder>()->onFire;
+
+    onFire.Invoke();
+    EXPECT_EQ(gate->got, (std::vector<std::string>{"Equip Data/Pistol", "Follow Stall",
+                                                   "Pair Trigger", "Spawn Templates/Crate"}));
+    EXPECT_EQ(shop->performed, 2);
+
+    // A call whose argument object is gone is skipped; the others still run.
+    gate->got.clear();
+    engine::log::Capture log;
+    runtime.DestroyImmediate(*scene.Find("Stall"));
+    onFire.Invoke();
+    EXPECT_EQ(gate->got, (std::vector<std::string>{"Equip Data/Pistol", "Pair Trigger",
+                                                   "Spawn Templates/Crate"}));
+    EXPECT_TRUE(log.Contains("Event call Follow skipped: the object it passes is gone"));
+}
+
+TEST_F(Loading, TemplateCopiesOverrideFieldsWithReferencesIntoTheirOwnFile) {
+    engine::Scene& scene = Load(json::array({
+        {{"name", "Alarm"}, {"components", {{{"type", "Receiver"}}}}},
+        {{"name", "Left"},
+         {"template", "Templates/Crate"},
+         {"overrides",
+          {{{"component", "Holder"}, {"fields", {{"count", 9}}}},
+           {{"child", "Lid"},
+            {"component", "Holder"},
+            {"fields",
+             {{"label", "left lid"},
+              {"target", "Alarm"},
+              {"onFire", {Call("Alarm", "Receiver", "Follow", "Left/Lid")}}}}}}}},
+        {{"name", "Right"}, {"template", "Templates/Crate"}},
+        {{"name", "Watcher"}, {"components", {{{"type", "Holder"}, {"friend", "Right/Lid"}}}}},
+    }));
+    auto holder = [&](const char* path) { return scene.Find(path)->GetComponent<Holder>(); };
+
+    EXPECT_EQ(holder("Left")->count, 9);
+    EXPECT_EQ(holder("Left")->friend_, holder("Left/Lid")) << "the template's own values stay";
+    EXPECT_EQ(holder("Left/Lid")->label, "left lid");
+    EXPECT_EQ(holder("Left/Lid")->target, scene.Find("Alarm"));
+    EXPECT_EQ(holder("Right")->count, 3) << "another copy of the same template keeps its values";
+    EXPECT_EQ(holder("Right/Lid")->label, "");
+    EXPECT_EQ(holder("Right")->friend_, holder("Right/Lid"));
+    EXPECT_EQ(holder("Watcher")->friend_, holder("Right/Lid"));
+
+    holder("Left/Lid")->onFire.Invoke();
+    EXPECT_EQ(scene.Find("Alarm")->GetComponent<Receiver>()->got,
+              (std::vector<std::string>{"Follow Left/Lid"}));
+}
+
+TEST_F(Loading, LayerMasksAreReadFromLayerNames) {
+    engine::Scene& scene = Load(
+        {{{"name", "A"}, {"components", {{{"type", "Holder"}, {"mask", {"Enemy", "Player"}}}}}}});
+    const LayerMask& mask = scene.Find("A")->GetComponent<Holder>()->mask;
+    EXPECT_EQ(mask.bits, 0b1010u);
+    for (int layer : {-1, 0, 2, 4, 31, 32, 1000}) EXPECT_FALSE(mask.Contains(layer)) << layer;
+    EXPECT_TRUE(mask.Contains(1));
+    EXPECT_TRUE(mask.Contains(3));
+    EXPECT_EQ(assets.Get<GunData>("Data/Pistol")->hits.bits, 0b1000u) << "data assets too";
+}
+
 struct BadCase {
     const char* label;
     json objects;
@@ -270,6 +410,57 @@ TEST_F(Loading, BrokenFilesFailWithFileAndPlace) {
          {{{"name", "A"},
            {"components", {{{"type", "Holder"}, {"friend", {{"ref", "A"}, {"component", 7}}}}}}}},
          "field 'friend': expected a component type name"},
+        {"argument of the wrong kind",
+         {Calls({Call("Trigger", "Holder", "Add", "five")})},
+         "components[0] Holder.onFire[0]: field 'argument': expected a whole number"},
+        {"asset argument of the wrong type",
+         {{{"name", "G"}, {"components", {{{"type", "Receiver"}}}}},
+          Calls({Call("G", "Receiver", "Equip", "Data/Bullets")})},
+         "field 'argument': 'Data/Bullets' is not an asset of the expected type"},
+        {"object argument that names nothing",
+         {{{"name", "G"}, {"components", {{{"type", "Receiver"}}}}},
+          Calls({Call("G", "Receiver", "Follow", "Nowhere")})},
+         "field 'argument': no object at 'Nowhere'"},
+        {"operation without its argument",
+         {Calls({Call("Trigger", "Holder", "Add")})},
+         "Add needs an argument"},
+        {"argument to an operation that takes none",
+         {Calls({Call("Trigger", "Holder", "Fire", 1)})},
+         "Fire takes no argument"},
+        {"call to a component the target lacks",
+         {Calls({Call("Trigger", "Shop", "PerformAction")})},
+         "'Trigger' has no component Shop"},
+        {"a base class placed on an object",
+         {{{"name", "A"}, {"components", {{{"type", "Actionable"}}}}}},
+         "'Actionable' names a base class"},
+        {"override of an unknown field",
+         {{{"name", "A"},
+           {"template", "Templates/Crate"},
+           {"overrides",
+            {{{"child", "Lid"}, {"component", "Holder"}, {"fields", {{"speed!", 1}}}}}}}},
+         "objects[0] (A).overrides[0] (A/Lid) Holder: field 'speed!': unknown field"},
+        {"override of a value of the wrong kind",
+         {{{"name", "A"},
+           {"template", "Templates/Crate"},
+           {"overrides", {{{"component", "Holder"}, {"fields", {{"count", "many"}}}}}}}},
+         "overrides[0] (A) Holder: field 'count': expected a whole number"},
+        {"override of an unknown child",
+         {{{"name", "A"},
+           {"template", "Templates/Crate"},
+           {"overrides",
+            {{{"child", "Hinge"}, {"component", "Holder"}, {"fields", json::object()}}}}}},
+         "objects[0] (A).overrides[0] (A/Hinge): the copy has no object 'Hinge'"},
+        {"override of a component the copy lacks",
+         {{{"name", "A"},
+           {"template", "Templates/Crate"},
+           {"overrides", {{{"component", "Receiver"}, {"fields", json::object()}}}}}},
+         "overrides[0] (A): no component Receiver to override"},
+        {"overrides outside a template copy",
+         {{{"name", "A"}, {"overrides", json::array()}}},
+         "only a copy of a template has overrides"},
+        {"unknown layer in a mask",
+         {{{"name", "A"}, {"components", {{{"type", "Holder"}, {"mask", {"Player", "Ghost"}}}}}}},
+         "field 'mask': no layer 'Ghost'"},
         {"nested record field",
          {{{"name", "A"}, {"components", {{{"type", "Holder"}, {"stats", {{"hits", 1.5}}}}}}}},
          "field 'hits': expected a whole number"},

@@ -84,6 +84,51 @@ TEST_F(PhysicsContent, ScenesDeclareBodiesAndCollidersWithTheirFields) {
     EXPECT_EQ(out["bullet"], true);
 }
 
+// Counts the contacts of colliders on the layers of its mask, as a paid activator does.
+class LayerWatcher : public engine::Component {
+public:
+    LayerMask watched;
+    int begins = 0, ends = 0;
+    void Fields(FieldVisitor& v) { v.Field("watched", watched); }
+
+protected:
+    void OnTriggerBegin(engine::Collider& other) override {
+        begins += watched.Contains(other.layer());
+    }
+    void OnTriggerEnd(engine::Collider& other) override { ends += watched.Contains(other.layer()); }
+};
+
+TEST_F(PhysicsContent, ContactHandlersCompareTheOtherLayerWithAMaskReadFromNames) {
+    registry.Register<LayerWatcher>("LayerWatcher");
+    assets.SetLayerNames(&world.layers());
+    json file = json::parse(R"({"objects": [
+        {"name": "Circle", "layer": "Wall",
+         "components": [{"type": "CircleCollider", "radius": 1, "isTrigger": true},
+                        {"type": "LayerWatcher", "watched": ["Player"]}]}
+    ]})");
+    engine::Scene& level = loader.LoadSceneFromJson(file, "Level", "level.json", nullptr);
+    auto* watcher = level.Find("Circle")->GetComponent<LayerWatcher>();
+    EXPECT_EQ(watcher->watched.bits, 1u << world.NameToLayer("Player"));
+
+    GameObject& zombie = Make("zombie", {0, 0}, "Enemy");
+    Body(zombie);
+    Circle(zombie, 0.3f);
+    GameObject& player = Make("player", {0.5f, 0}, "Player");
+    Body(player);
+    auto& feet = Circle(player, 0.3f);
+    EXPECT_EQ(feet.layer(), world.NameToLayer("Player"));
+    Steps(2);
+    EXPECT_EQ(watcher->begins, 1) << "the zombie is not on a watched layer";
+    // Its end arrives at once, while the collider is out of the world: still the Player layer.
+    feet.SetEnabled(false);
+    EXPECT_EQ(watcher->ends, 1);
+    world.SetObjectLayer(player, "Enemy");
+    feet.SetEnabled(true);
+    Steps(2);
+    EXPECT_EQ(feet.layer(), world.NameToLayer("Enemy"));
+    EXPECT_EQ(watcher->begins, 1);
+}
+
 struct BadField {
     const char* name;
     const char* component;

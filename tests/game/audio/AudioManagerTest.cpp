@@ -149,10 +149,14 @@ TEST_F(AudioService, TheOperationsWithoutAClipChangeNothing) {
     // The same operations as an editor-bound event list calls them.
     const engine::content::ComponentType* type = registry.Find("AudioManager");
     ASSERT_NE(type, nullptr);
+    const nlohmann::json noArgument = nlohmann::json::object();
     for (const char* name : {"StartPlayingRandomBackgroundMusic", "PlayClip", "StopClip"}) {
-        auto op = type->operations.find(name);
-        ASSERT_NE(op, type->operations.end()) << name;
-        op->second(*audio, nullptr);
+        const engine::content::Operation* op =
+            engine::content::ComponentRegistry::FindOperation(*type, name);
+        ASSERT_NE(op, nullptr) << name;
+        EXPECT_FALSE(op->takesArgument) << name;
+        engine::content::FieldVisitor entry(noArgument, nullptr, "test", name);
+        op->bind(entry)(*audio);
     }
     Run(1);
 
