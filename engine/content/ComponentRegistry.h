@@ -141,7 +141,9 @@ private:
             entry.Field("argument", value);
             return [call, held = detail::Held<Value>{value}, name](Component& c) {
                 if (held.gone()) {
-                    log::Warning("Event call {0} skipped: the object it passes is gone", name);
+                    log::WarningOnce(
+                        "Event call {0} on '{1}' skipped: the object it passes is gone", name,
+                        c.gameObject().Path());
                     return;
                 }
                 (void)call(static_cast<T&>(c), Value(held.get()));

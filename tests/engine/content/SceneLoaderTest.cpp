@@ -314,7 +314,7 @@ TEST_F(Loading, EventCallsPassAssetsTemplatesAndObjectsAndReachBaseClassOperatio
     onFire.Invoke();
     EXPECT_EQ(gate->got, (std::vector<std::string>{"Equip Data/Pistol", "Pair Trigger",
                                                    "Spawn Templates/Crate"}));
-    EXPECT_TRUE(log.Contains("Event call Follow skipped: the object it passes is gone"));
+    EXPECT_TRUE(log.Contains("Event call Follow on 'Gate' skipped: the object it passes is gone"));
 }
 
 TEST_F(Loading, TemplateCopiesOverrideFieldsWithReferencesIntoTheirOwnFile) {
