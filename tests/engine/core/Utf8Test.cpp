@@ -49,4 +49,40 @@ INSTANTIATE_TEST_SUITE_P(CodePoints, Utf8Encoding, testing::Values(
     test::RowName{});
 // clang-format on
 
+struct DecodeRow {
+    const char* name;
+    std::string bytes;
+    std::string text;
+};
+
+class Utf8Decoding : public testing::TestWithParam<DecodeRow> {};
+
+TEST_P(Utf8Decoding, ReplacesEachIllFormedPart) {
+    EXPECT_EQ(engine::ValidUtf8(GetParam().bytes), GetParam().text);
+}
+
+const std::string R = kReplacement;
+
+// One U+FFFD for each maximal part of an ill-formed sequence, as text readers decode.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Bytes, Utf8Decoding, testing::Values(
+    //       name                    bytes                              text
+    DecodeRow{"Empty",               "",                                ""},
+    DecodeRow{"WellFormed",          "a\xC5\x84\xE2\x82\xAC\xF0\x9F\xA7\x9F", "a\xC5\x84\xE2\x82\xAC\xF0\x9F\xA7\x9F"},
+    DecodeRow{"LoneContinuation",    "a\x80" "b",                       "a" + R + "b"},
+    DecodeRow{"TwoContinuations",    "\x80\xBF",                         R + R},
+    DecodeRow{"NeverALeadByte",      "\xC0\xC1\xF5\xFF",                   R + R + R + R},
+    DecodeRow{"TruncatedTwoBytes",   "\xC3(",                            R + "("},
+    DecodeRow{"TruncatedThreeBytes", "\xE2\x82(",                        R + "("},
+    DecodeRow{"TruncatedFourBytes",  "\xF0\x9F\xA7",                      R},
+    DecodeRow{"TruncatedAtTheEnd",   "ab\xE2",                           "ab" + R},
+    DecodeRow{"OverlongThreeBytes",  "\xE0\x80\xAF",                      R + R + R},
+    DecodeRow{"OverlongFourBytes",   "\xF0\x80\x80\x80",                   R + R + R + R},
+    DecodeRow{"EncodedSurrogate",    "\xED\xA0\x80",                      R + R + R},
+    DecodeRow{"PastTheLastCode",     "\xF4\x90\x80\x80",                   R + R + R + R},
+    DecodeRow{"LastCodePoint",       "\xF4\x8F\xBF\xBF",                   "\xF4\x8F\xBF\xBF"},
+    DecodeRow{"LeadAfterLead",       "\xE2\xE2\x82\xAC",                   R + "\xE2\x82\xAC"}),
+    test::RowName{});
+// clang-format on
+
 }  // namespace

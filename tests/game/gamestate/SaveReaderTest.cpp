@@ -106,6 +106,33 @@ std::vector<ReadRow> Rows() {
          {}},
         {"BadDate", R"({"GameStateInfo":{"InstallationDate":"yesterday"}})", false, {}, true, {}},
         {"NullDate", R"({"GameStateInfo":{"Timestamp":null}})", false, {}, true, {}},
+        {"NumbersTooLargeInUnknownMemberAreSkipped",
+         R"({"Foo":{"x":1e39,"y":[-1e400,)" + std::string(400, '9') + R"(]},"GameStateInfo":{}})",
+         true,
+         {"GameStateInfo"},
+         false,
+         {noType}},
+        {"NumberTooLargeInARecord", R"({"GameStateInfo":{"Extra":1e400}})", false, {}, true, {}},
+        {"BrokenNumberInUnknownMember", R"({"Foo":01,"GameStateInfo":{}})", false, {}, true, {}},
+        {"BrokenListInUnknownMember",
+         R"({"Foo":[1e400,],"GameStateInfo":{}})",
+         false,
+         {},
+         true,
+         {}},
+        {"TextAfterANumberInUnknownMember",
+         R"({"Foo":1e400x,"GameStateInfo":{}})",
+         false,
+         {},
+         true,
+         {}},
+        {"RepeatedMemberKeepsItsPlaceAndTheLastValue",
+         R"({"PlaytimeManager":{"PlayTime":"x"},"GameStateInfo":{},"PlaytimeManager":{}})",
+         true,
+         {"PlaytimeManager", "GameStateInfo"},
+         false,
+         {}},
+        {"EscapedMemberName", R"({"Game\u0053tateInfo":{}})", true, {"GameStateInfo"}, false, {}},
         {"WrongKindInUnknownMemberIsSkipped",
          R"({"Foo":{"PlayTime":{}}})",
          true,
@@ -130,7 +157,13 @@ std::vector<ReadRow> Rows() {
          {},
          true,
          {}},
-        {"InvalidUtf8InString", "{\"Foo\":\"\xC3\x28\"}", false, {}, true, {}},
+        {"InvalidUtf8InString", "{\"Foo\":\"\xC3\x28\"}", true, {}, false, {noType}},
+        {"InvalidUtf8InAName",
+         "{\"Foo\xFF\":1,\"GameStateInfo\":{}}",
+         true,
+         {"GameStateInfo"},
+         false,
+         {"No matching type for Foo\xEF\xBF\xBD found, probably bad setup"}},
         {"Utf8ByteOrderMark",
          "\xEF\xBB\xBF{\"GameStateInfo\":{}}",
          true,
@@ -185,6 +218,15 @@ TEST(SaveReaderRecordsTest, MissingMembersKeepDefaultsAndNullsLeaveNoRecord) {
     EXPECT_EQ(*info, expected);
     ASSERT_NE(data->Find("PlaytimeManager"), nullptr);
     EXPECT_FALSE(data->Find("PlaytimeManager")->HasValue());
+}
+
+TEST(SaveReaderRecordsTest, BytesThatAreNotUtf8ReadAsReplacementCharacters) {
+    auto data = GameStateSerializer::Deserialize(
+        "{\"GameStateInfo\":{\"Version\":\"1.\xC0\x80\xE2\x82\"}}", *test::MakeConverter());
+    ASSERT_TRUE(data.has_value());
+    const GameStateInfo* info = data->Find("GameStateInfo")->As<GameStateInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Version, "1.\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(SaveReaderRecordsTest, IntegerPlayTimeAndOffsetDatesAreAccepted) {

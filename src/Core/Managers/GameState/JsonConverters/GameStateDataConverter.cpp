@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 
 namespace Core::Managers::GameState::JsonConverters {
@@ -44,10 +45,27 @@ GameStateData GameStateDataConverter::ReadJson(const SaveJson& value) const {
         if (const RecordType* type = FindType(name)) {
             data.Set(name, SaveRecord::Read(*type, member));
         } else {
-            engine::log::Warning("No matching type for " + name + " found, probably bad setup");
+            WarnUnmapped(name);
         }
     }
     return data;
+}
+
+GameStateData GameStateDataConverter::ReadMembers(
+    const std::vector<SaveMemberText>& members) const {
+    GameStateData data;
+    for (const auto& [name, text] : members) {
+        if (const RecordType* type = FindType(name)) {
+            data.Set(name, SaveRecord::Read(*type, engine::ParseJson<SaveJson>(text)));
+        } else {
+            WarnUnmapped(name);
+        }
+    }
+    return data;
+}
+
+void GameStateDataConverter::WarnUnmapped(const std::string& name) {
+    engine::log::Warning("No matching type for " + name + " found, probably bad setup");
 }
 
 }  // namespace Core::Managers::GameState::JsonConverters

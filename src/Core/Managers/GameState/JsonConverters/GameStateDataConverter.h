@@ -8,6 +8,7 @@
 #include "Core/Managers/GameState/GameStateData.h"
 #include "Core/Managers/GameState/IPersistentService.h"
 #include "Core/Managers/GameState/JsonConverters/SaveJson.h"
+#include "Core/Managers/GameState/JsonConverters/SaveMembers.h"
 #include "Core/Managers/GameState/RecordType.h"
 
 namespace Core::Managers::GameState::JsonConverters {
@@ -28,6 +29,11 @@ public:
     /// nothing of the read is kept then.
     GameStateData ReadJson(const SaveJson& value) const;
 
+    /// The same for the members of a saved game still as text (SplitTopLevelMembers): only
+    /// mapped members are parsed, so an unmapped one is skipped whatever it holds. Throws as
+    /// ReadJson does, and SaveJson's exceptions for a mapped member that does not parse.
+    GameStateData ReadMembers(const std::vector<SaveMemberText>& members) const;
+
     /// The record type mapped to `key`, or null.
     const RecordType* FindType(std::string_view key) const;
 
@@ -35,6 +41,7 @@ public:
 
 private:
     void AddMapping(std::string key, const RecordType& type);
+    static void WarnUnmapped(const std::string& name);
 
     std::vector<TypeMapping> _types;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "Core/Managers/GameState/JsonConverters/SaveMembers.h"
 #include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
@@ -74,13 +75,15 @@ std::string GameStateSerializer::DecodeText(std::string_view bytes) {
         return FromUtf32(bytes.substr(4), false);
     if (StartsWith(bytes, "\x00\x00\xFE\xFF"sv))
         return FromUtf32(bytes.substr(4), true);
+    // Bytes that are not UTF-8 read as U+FFFD, as in any text reader, rather than making the
+    // whole file unreadable.
     if (StartsWith(bytes, "\xEF\xBB\xBF"sv))
-        return std::string(bytes.substr(3));
+        return engine::ValidUtf8(bytes.substr(3));
     if (StartsWith(bytes, "\xFF\xFE"sv))
         return FromUtf16(bytes.substr(2), false);
     if (StartsWith(bytes, "\xFE\xFF"sv))
         return FromUtf16(bytes.substr(2), true);
-    return std::string(bytes);
+    return engine::ValidUtf8(bytes);
 }
 
 std::optional<GameStateData> GameStateSerializer::Deserialize(
@@ -89,6 +92,10 @@ std::optional<GameStateData> GameStateSerializer::Deserialize(
     if (IsBlank(text))
         return std::nullopt;
     try {
+        // Split first, so that a member nobody reads is skipped whatever numbers it holds.
+        auto members = SplitTopLevelMembers(text);
+        if (members)
+            return converter.ReadMembers(*members);
         return converter.ReadJson(engine::ParseJson<SaveJson>(text));
     } catch (const std::exception& e) {
         // Every reader error counts as handled: the caller sees no data and carries on.

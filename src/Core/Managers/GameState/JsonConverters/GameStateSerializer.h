@@ -13,8 +13,9 @@ class GameStateSerializer {
 public:
     /// Reads the bytes of a save file: the text is UTF-8 unless a byte-order mark says UTF-16
     /// or UTF-32, and must hold one JSON object and nothing else. Every reader error (not
-    /// JSON, not an object, a member of the wrong shape) is logged at error level and yields
-    /// none; empty or blank text yields none without an error.
+    /// JSON, nested too deep, not an object, a member of the wrong shape) is logged at error
+    /// level and yields none; empty or blank text yields none without an error. An unmapped
+    /// member is skipped with a warning whatever it holds, numbers beyond any range included.
     static std::optional<GameStateData> Deserialize(std::string_view bytes,
                                                     const GameStateDataConverter& converter);
 
@@ -23,7 +24,7 @@ public:
     static std::string Serialize(const GameStateData& data);
 
     /// `bytes` as UTF-8 text, converted from UTF-16 or UTF-32 when a byte-order mark says so
-    /// and with a UTF-8 mark removed. Broken sequences of the wider forms become U+FFFD.
+    /// and with a UTF-8 mark removed. Broken sequences, in any of the forms, become U+FFFD.
     static std::string DecodeText(std::string_view bytes);
 };
 
