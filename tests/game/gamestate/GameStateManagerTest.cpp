@@ -3,6 +3,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -33,6 +34,10 @@ bool HasError(const engine::log::Capture& capture) {
 }
 
 class GameStateManagerTest : public StoreFixture {};
+
+// Logged, followed by the file's path, whenever a save is refused to keep a file that could
+// not be read.
+const std::string kNotSaved = "Game state not saved, to keep the file that could not be read: ";
 
 TEST_F(GameStateManagerTest, FirstStartWritesAFreshGameAtOnce) {
     auto& manager = MakeStore();
@@ -74,8 +79,9 @@ TEST_F(GameStateManagerTest, FirstStartWritesAFreshGameAtOnce) {
     EXPECT_EQ(test::OtherNames(folder), std::vector<std::string>{});
 }
 
-// Files that hold no usable saved game: each is replaced by a fresh one, and the services'
-// entries it may hold are not applied.
+// Files that hold no usable saved game: each is kept beside the save, in place of an older
+// one kept there, and replaced by a fresh game; the services' entries it may hold are not
+// applied.
 struct UnusableRow {
     const char* name;
     std::string text;
@@ -84,13 +90,18 @@ struct UnusableRow {
 
 class UnusableFileTest : public StoreFixture, public ::testing::WithParamInterface<UnusableRow> {};
 
-TEST_P(UnusableFileTest, IsReplacedByAFreshGame) {
+TEST_P(UnusableFileTest, IsKeptAsideAndReplacedByAFreshGame) {
     const UnusableRow& row = GetParam();
+    const auto kept = folder.Path() / "state.bin.unreadable";
+    test::WriteFile(kept, "kept from an earlier start");
     test::WriteFile(File(), row.text);
     auto& manager = MakeStore();
     engine::log::Capture capture;
     ASSERT_TRUE(manager.LoadState());
 
+    EXPECT_EQ(test::ReadFile(kept), row.text);
+    EXPECT_TRUE(capture.Contains("Unusable game state file kept as " + kept.string()));
+    EXPECT_EQ(test::OtherNames(folder), std::vector<std::string>{"state.bin.unreadable"});
     EXPECT_TRUE(capture.Contains("Game state file found"));
     EXPECT_TRUE(capture.Contains(row.line)) << row.line;
     EXPECT_TRUE(capture.Contains("Initializing new game state"));
@@ -348,9 +359,67 @@ TEST_F(GameStateManagerTest, ASaveFileNameTakenByAFolderIsLoggedAndLeftAlone) {
     engine::log::Capture capture;
     ASSERT_TRUE(manager.LoadState());
     EXPECT_TRUE(capture.Contains("Could not read " + File().string() + ": a folder, not a file"));
-    EXPECT_GE(CountContaining(capture, "Could not replace " + File().string()), 1u);
+    EXPECT_TRUE(capture.Contains(kNotSaved + File().string()));
     EXPECT_EQ(test::ReadFile(File() / "inside"), "kept");
 }
+
+// A save that is there but cannot be read now may read again at the next start, so nothing
+// is written over it: the game goes on with a fresh state in memory and saves nothing.
+struct UnreadableRow {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    void (*undo)(const std::filesystem::path& file);  // so the test can look at it again
+    bool needsAnOrdinaryUser;                         // root reads every file
+};
+
+class UnreadableFileTest : public StoreFixture,
+                           public ::testing::WithParamInterface<UnreadableRow> {};
+
+TEST_P(UnreadableFileTest, IsNeverWrittenOver) {
+    const UnreadableRow& row = GetParam();
+    if (row.needsAnOrdinaryUser && ::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its permissions";
+    row.make(File());
+    auto kind = std::filesystem::symlink_status(File()).type();
+    auto& manager = MakeStore();
+    engine::log::Capture capture;
+    ASSERT_TRUE(manager.LoadState());
+    FireGameLoaded();
+    backgrounding.Invoke();
+
+    EXPECT_TRUE(manager.GameStateExists());
+    EXPECT_EQ(CountContaining(capture, "Could not read " + File().string() + ": "), 1u);
+    EXPECT_TRUE(
+        capture.Contains("Game state file is left as it is; this session will not be "
+                         "saved over it"));
+    EXPECT_EQ(capture.Count(kNotSaved + File().string()), 2u);  // the fresh game and the save
+    EXPECT_FALSE(capture.Contains("Flushing game state to disk"));
+    EXPECT_EQ(std::filesystem::symlink_status(File()).type(), kind);
+    EXPECT_EQ(test::OtherNames(folder), std::vector<std::string>{});
+    row.undo(File());
+    if (kind == std::filesystem::file_type::regular) {
+        EXPECT_EQ(FileText(), test::SaveText(1700000000, "42.5"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFileTest,
+    ::testing::Values(UnreadableRow{"LinkToItself",
+                                    [](const std::filesystem::path& file) {
+                                        std::filesystem::create_symlink(file.filename(), file);
+                                    },
+                                    [](const std::filesystem::path&) {}, false},
+                      UnreadableRow{
+                          "NoPermission",
+                          [](const std::filesystem::path& file) {
+                              test::WriteFile(file, test::SaveText(1700000000, "42.5"));
+                              std::filesystem::permissions(file, std::filesystem::perms::none);
+                          },
+                          [](const std::filesystem::path& file) {
+                              std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+                          },
+                          true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameStateManagerTest, AWriteThatFailsPartWayKeepsThePreviousSave) {
     const std::string saved = test::SaveText(1700000000, "42.5");

@@ -33,6 +33,13 @@ double MeasureMilliseconds(const std::function<void()>& action) {
         .count();
 }
 
+// Where a save file that held no saved game is kept.
+std::filesystem::path KeptPathOf(const std::filesystem::path& saveFile) {
+    std::filesystem::path kept = saveFile;
+    kept += ".unreadable";
+    return kept;
+}
+
 // The save file's bytes; throws with the file's name and the reason when it cannot be read.
 std::string ReadSaveBytes(const std::filesystem::path& path) {
     engine::FileReadError error;
@@ -107,6 +114,8 @@ bool GameStateManager::LoadState() {
     if (_gameStateInfo) {
         ApplyState();
     } else {
+        if (_saveFile == SaveFile::Unusable)
+            KeepUnusableFile();
         InitializeState();
     }
     return _gameStateInfo.has_value();
@@ -116,23 +125,38 @@ void GameStateManager::ReadState() {
     engine::log::Info("Looking for game state");
     try {
         engine::log::Info("Looking for save state in path:" + _saveFilePath.string());
-        if (!std::filesystem::exists(_saveFilePath)) {
+        // A failure to even look is a read error below, not an absent file.
+        std::error_code lookError;
+        if (!std::filesystem::exists(_saveFilePath, lookError) && !lookError) {
             engine::log::Info("Game state file not found");
             return;
         }
-        engine::log::Info("Game state file found");
+        if (!lookError)
+            engine::log::Info("Game state file found");
 
-        std::string bytes;
+        std::optional<std::string> bytes;
+        engine::FileReadError readError;
         double loadMs = MeasureMilliseconds([&] {
-            bytes = ReadSaveBytes(_saveFilePath);
-            _gameStateData = GameStateSerializer::Deserialize(bytes, _converter);
+            bytes = engine::ReadWholeFile(_saveFilePath, readError);
+            if (bytes)
+                _gameStateData = GameStateSerializer::Deserialize(*bytes, _converter);
         });
+        if (!bytes) {
+            // The file may read at the next start (a passing error, a permission put right),
+            // so the progress in it must not be written over by a fresh game.
+            _saveFile = SaveFile::Unreadable;
+            engine::log::Error("Could not read {0}: {1}", _saveFilePath.string(), readError.reason);
+            engine::log::Warning(
+                "Game state file is left as it is; this session will not be saved over it");
+            return;
+        }
         engine::log::Info("Game state loaded in {0}ms", loadMs);
+        _saveFile = SaveFile::Unusable;
 
         if (!_gameStateData) {
             engine::log::Warning("Game state was not deserialized correctly");
             if (_environment.developmentBuild)
-                engine::log::Warning("File dump: " + bytes);
+                engine::log::Warning("File dump: " + *bytes);
             return;
         }
         const SaveRecord* header = _gameStateData->Find(GameStateInfoKey);
@@ -146,6 +170,7 @@ void GameStateManager::ReadState() {
             return;
         }
         _gameStateInfo = *info;
+        _saveFile = SaveFile::Usable;
 
         const int storedVersion = _gameStateInfo->CurrentGameVersion;
         if (storedVersion < _migrationManager.CurrentGameVersion()) {
@@ -225,9 +250,28 @@ void GameStateManager::SnapshotState() {
     engine::log::Info("Game state saved in {0}ms", saveMs);
 }
 
+void GameStateManager::KeepUnusableFile() {
+    const std::filesystem::path kept = KeptPathOf(_saveFilePath);
+    std::error_code error;
+    std::filesystem::rename(_saveFilePath, kept, error);
+    if (error) {
+        // Without a copy kept, the file stays the only one and is not written over.
+        _saveFile = SaveFile::Unreadable;
+        engine::log::Error("Could not keep the unusable game state file as {0}: {1}", kept.string(),
+                           error.message());
+        return;
+    }
+    engine::log::Warning("Unusable game state file kept as " + kept.string());
+}
+
 void GameStateManager::WriteState() {
     if (!_gameStateInfo || !_gameStateData)
         return;
+    if (_saveFile == SaveFile::Unreadable) {
+        engine::log::Warning("Game state not saved, to keep the file that could not be read: " +
+                             _saveFilePath.string());
+        return;
+    }
     engine::log::Info("Flushing game state to disk");
     try {
         std::string error;

@@ -72,7 +72,10 @@ public:
 
     /// Called once by the start-up driver: reads the save file and applies each entry to its
     /// service, or, when there is no usable saved game, starts a fresh one and writes it at
-    /// once. True when a saved game is held afterwards, which is always so.
+    /// once. A file that was read but held no usable saved game is first kept beside it as
+    /// "state.bin.unreadable" (replacing an older one). A file that is there but cannot be
+    /// read is left as it is, and nothing is written over it for the rest of the run. True
+    /// when a saved game is held afterwards, which is always so.
     bool LoadState();
 
     /// A saved game (its header) is held.
@@ -129,6 +132,7 @@ private:
     void SaveState(bool persistToDiskImmediately);
     void SnapshotState();
     void WriteState();
+    void KeepUnusableFile();
 
     std::vector<std::pair<std::string, IPersistentService*>> _persistentServices;
     engine::Event<>& _onBackgrounding;
@@ -139,6 +143,15 @@ private:
     JsonConverters::GameStateDataConverter _converter;
     Environment _environment;
     std::filesystem::path _saveFilePath;
+
+    // What the start found where the save file goes.
+    enum class SaveFile {
+        Absent,
+        Usable,
+        Unusable,    // read, but without a saved game in it: kept aside, then replaced
+        Unreadable,  // there, but not read: never written over
+    };
+    SaveFile _saveFile = SaveFile::Absent;
 
     std::optional<GameStateData> _gameStateData;
     std::optional<GameStateInfo> _gameStateInfo;
