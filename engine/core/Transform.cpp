@@ -1,10 +1,31 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+void Affine2::Corners(const Rect& r, Vec2 (&out)[4]) const {
+    out[0] = Apply({r.x, r.y, 0}).xy();
+    out[1] = Apply({r.xMax(), r.y, 0}).xy();
+    out[2] = Apply({r.xMax(), r.yMax(), 0}).xy();
+    out[3] = Apply({r.x, r.yMax(), 0}).xy();
+}
+
+Rect Affine2::Bounds(const Rect& r) const {
+    Vec2 c[4];
+    Corners(r, c);
+    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 Affine2 Affine2::operator*(const Affine2& o) const {
     Affine2 r;

@@ -12,6 +12,10 @@ struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
     Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    /// The corners of `r` mapped through this: lower-left, lower-right, upper-right, upper-left.
+    void Corners(const Rect& r, Vec2 (&out)[4]) const;
+    /// The axis-aligned box around `r` mapped through this.
+    Rect Bounds(const Rect& r) const;
     Affine2 operator*(const Affine2& o) const;
     Affine2 Inverse() const;
 };

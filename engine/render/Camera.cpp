@@ -76,19 +76,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 }
 
 Rect Camera::WorldView() const {
-    Rect view = pixelRect();
-    Affine2 inv = WorldToScreenMatrix().Inverse();
-    Vec2 corners[4] = {
-        inv.Apply({view.x, view.y, 0}).xy(), inv.Apply({view.xMax(), view.y, 0}).xy(),
-        inv.Apply({view.xMax(), view.yMax(), 0}).xy(), inv.Apply({view.x, view.yMax(), 0}).xy()};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (auto& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return WorldToScreenMatrix().Inverse().Bounds(pixelRect());
 }
 
 }  // namespace engine::render

@@ -8,17 +8,6 @@
 
 namespace engine::render {
 
-namespace {
-
-void Corners(const Affine2& m, Rect r, Vec2 (&out)[4]) {
-    out[0] = m.Apply({r.x, r.y, 0}).xy();
-    out[1] = m.Apply({r.xMax(), r.y, 0}).xy();
-    out[2] = m.Apply({r.xMax(), r.yMax(), 0}).xy();
-    out[3] = m.Apply({r.x, r.yMax(), 0}).xy();
-}
-
-}  // namespace
-
 void SpriteRenderer::Fields(content::FieldVisitor& v) {
     v.Field("sprite", sprite);
     v.Field("color", color);
@@ -42,16 +31,7 @@ Rect SpriteRenderer::localBounds() const {
 bool SpriteRenderer::WorldBounds(Rect& out) const {
     if (!sprite)
         return false;
-    Vec2 c[4];
-    Corners(transform().WorldMatrix(), localBounds(), c);
-    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    out = {x0, y0, x1 - x0, y1 - y0};
+    out = transform().WorldMatrix().Bounds(localBounds());
     return true;
 }
 
@@ -70,7 +50,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     }
     if (drawMode == SpriteDrawMode::Simple) {
         Vec2 c[4];
-        Corners(m, sprite->bounds(), c);
+        m.Corners(sprite->bounds(), c);
         ctx.graphics.DrawQuad(&sprite->texture(), c, uv, color);
         return;
     }
@@ -89,7 +69,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
             float fu = w / tile.x, fv = h / tile.y;
             Rect part{uv.x, uv.y + uv.height * (1 - fv), uv.width * fu, uv.height * fv};
             Vec2 c[4];
-            Corners(m, {x0, y0, w, h}, c);
+            m.Corners({x0, y0, w, h}, c);
             ctx.graphics.DrawQuad(&sprite->texture(), c, part, color);
         }
     }

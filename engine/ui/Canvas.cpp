@@ -17,20 +17,6 @@ namespace engine::ui {
 
 namespace {
 
-// The screen-aligned box around a local rectangle.
-Rect ScreenBounds(const Affine2& m, const Rect& r) {
-    Vec2 c[4] = {m.Apply({r.x, r.y, 0}).xy(), m.Apply({r.xMax(), r.y, 0}).xy(),
-                 m.Apply({r.xMax(), r.yMax(), 0}).xy(), m.Apply({r.x, r.yMax(), 0}).xy()};
-    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -158,7 +144,7 @@ void Canvas::DrawNode(GameObject& o, const DrawState& in, render::Graphics& grap
         graphic->DrawGraphic(ctx, r);
     }
     if (auto* mask = o.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) {
-        Rect bounds = ScreenBounds(toScreen, r);
+        Rect bounds = toScreen.Bounds(r);
         s.clip = s.clip ? Intersect(*s.clip, bounds) : bounds;
     }
     s.parentToScreen = toScreen;
@@ -201,7 +187,7 @@ void Canvas::RaycastNode(GameObject& o, const RayState& in, Vec2 screen, GameObj
             hit = &o;  // later in the walk is drawn later, so on top
     }
     if (auto* mask = o.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) {
-        Rect bounds = ScreenBounds(toScreen, r);
+        Rect bounds = toScreen.Bounds(r);
         s.clip = s.clip ? Intersect(*s.clip, bounds) : bounds;
     }
     s.parentToScreen = toScreen;

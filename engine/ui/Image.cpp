@@ -10,13 +10,6 @@ namespace engine::ui {
 
 namespace {
 
-void QuadCorners(const Affine2& m, const Rect& r, Vec2 (&out)[4]) {
-    out[0] = m.Apply({r.x, r.y, 0}).xy();
-    out[1] = m.Apply({r.xMax(), r.y, 0}).xy();
-    out[2] = m.Apply({r.xMax(), r.yMax(), 0}).xy();
-    out[3] = m.Apply({r.x, r.yMax(), 0}).xy();
-}
-
 // Screen pixels per local unit along the element's x axis.
 float ScreenScale(const Affine2& m) {
     return std::sqrt(m.a * m.a + m.b * m.b);
@@ -69,7 +62,7 @@ void Image::DrawGraphic(UiDrawContext& ctx, const Rect& rect) {
         return;
     }
     Vec2 corners[4];
-    QuadCorners(ctx.localToScreen, AspectRect(rect), corners);
+    ctx.localToScreen.Corners(AspectRect(rect), corners);
     ctx.graphics.DrawQuad(sprite ? &sprite->texture() : nullptr, corners,
                           sprite ? sprite->uv() : Rect(0, 0, 1, 1), c);
 }
@@ -143,7 +136,7 @@ void Image::DrawFilled(UiDrawContext& ctx, const Rect& full, Color c) {
                 partUv.y = uv.yMax() - partUv.height;
         }
         Vec2 corners[4];
-        QuadCorners(ctx.localToScreen, part, corners);
+        ctx.localToScreen.Corners(part, corners);
         ctx.graphics.DrawQuad(texture, corners, partUv, c);
         return;
     }

@@ -49,17 +49,7 @@ Rect ScrollView::ContentBounds(Rect& view) {
     vp->UpdateLayout();
     view = vp->rect();
     Affine2 toView = vp->transform().WorldMatrix().Inverse() * content->transform().WorldMatrix();
-    Rect r = content->rect();
-    Vec2 c[4] = {toView.Apply({r.x, r.y, 0}).xy(), toView.Apply({r.xMax(), r.y, 0}).xy(),
-                 toView.Apply({r.xMax(), r.yMax(), 0}).xy(), toView.Apply({r.x, r.yMax(), 0}).xy()};
-    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    Rect b{x0, y0, x1 - x0, y1 - y0};
+    Rect b = toView.Bounds(content->rect());
     // Content smaller than the view behaves as if it filled it, placed by its pivot.
     if (b.width < view.width) {
         float excess = view.width - b.width;

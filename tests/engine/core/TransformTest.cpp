@@ -83,4 +83,26 @@ TEST_F(Hierarchy, AnObjectCannotBecomeItsOwnAncestor) {
     EXPECT_EQ(grandchild.parent(), &child);
 }
 
+TEST_F(Hierarchy, ARectanglesBoundsFollowItsTurnedScaledCorners) {
+    // The parent turns a quarter to the left, doubles and moves 10 along x.
+    const engine::Affine2 m = parent.transform().WorldMatrix();
+    const engine::Rect r{1, 0, 3, 1};  // x 1..4, y 0..1
+    engine::Vec2 c[4];
+    m.Corners(r, c);
+    const engine::Vec2 expected[4] = {{10, 2}, {10, 8}, {8, 8}, {8, 2}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(c[i].x, expected[i].x, 1e-4) << "corner " << i;
+        EXPECT_NEAR(c[i].y, expected[i].y, 1e-4) << "corner " << i;
+    }
+    engine::Rect b = m.Bounds(r);
+    EXPECT_NEAR(b.x, 8, 1e-4);
+    EXPECT_NEAR(b.y, 2, 1e-4);
+    EXPECT_NEAR(b.width, 2, 1e-4);
+    EXPECT_NEAR(b.height, 6, 1e-4);
+    // A mirrored map still gives a box of positive size.
+    engine::Affine2 mirror;
+    mirror.a = -1;
+    EXPECT_EQ(mirror.Bounds(r), (engine::Rect{-4, 0, 3, 1}));
+}
+
 }  // namespace
