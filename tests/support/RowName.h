@@ -15,7 +15,7 @@
 namespace test {
 
 /// Names a row: `NameOf(row)` when the row's own namespace declares one, else the row's
-/// `name` member, else the row itself when it is text or a number; a tuple (from
+/// `name` (or `what`) member, else the row itself when it is text or a number; a tuple (from
 /// testing::Combine) joins the names of its parts with '_'. Every run of characters a test
 /// name may not hold becomes one '_'. A row that names to nothing takes its index.
 struct RowName {
@@ -31,6 +31,8 @@ struct RowName {
             return std::string(NameOf(row));
         } else if constexpr (requires { row.name; }) {
             return std::string(row.name);
+        } else if constexpr (requires { row.what; }) {
+            return std::string(row.what);
         } else if constexpr (std::is_convertible_v<const Row&, std::string_view>) {
             return std::string(std::string_view(row));
         } else if constexpr (std::is_same_v<Row, bool>) {

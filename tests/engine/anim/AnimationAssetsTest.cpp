@@ -11,6 +11,7 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/Runtime.h"
+#include "support/RowName.h"
 
 using engine::anim::SkeletonData;
 
@@ -90,7 +91,8 @@ TEST_P(ActorAnimations, HaveTheFiveActionsLoopSeamlesslyAndPlayOnTheirRig) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rigs, ActorAnimations,
-                         ::testing::Values("Player", "Zombie", "ZombieBrute", "Car"));
+                         ::testing::Values("Player", "Zombie", "ZombieBrute", "Car"),
+                         ::test::RowName{});
 
 TEST(FlameAnimation, HasTheIdleTheWeaponPlays) {
     engine::content::AssetDatabase assets(AssetsRoot());

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <vector>
 
+#include "support/RowName.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -70,7 +72,6 @@ TEST_P(FramePacing, AsksForTheWaitThatKeepsTheRate) {
         EXPECT_NEAR(Ms(waits[i]).count(), Ms(c.waits[i]).count(), 1e-3) << "after frame " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FramePacing, ::testing::ValuesIn(kPaceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, FramePacing, ::testing::ValuesIn(kPaceCases), ::test::RowName{});
 
 }  // namespace

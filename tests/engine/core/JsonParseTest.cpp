@@ -5,6 +5,7 @@
 
 #include "engine/core/JsonParse.h"
 #include "support/DeepJson.h"
+#include "support/RowName.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         NestingRow{"AnEscapedBackslashEndsItsString",
                    kBackslashString + Arrays(kJsonDepthLimit) + "]",
                    kBackslashString.size() + kJsonDepthLimit - 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST(JsonParse, MalformedTextWithinTheLimitFailsAsTheParserSays) {
     EXPECT_TRUE(engine::ParseJsonOrDiscarded("{\"a\": ]").is_discarded());

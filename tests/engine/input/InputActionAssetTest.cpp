@@ -5,6 +5,7 @@
 #include "engine/input/InputControl.h"
 #include "engine/input/InputError.h"
 #include "support/DeepJson.h"
+#include "support/RowName.h"
 
 namespace inputtest {
 namespace {
@@ -355,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "controlSchemes[0].devices[0]: missing \"devicePath\""},
         BadDefinition{"duplicate_scheme", R"({"controlSchemes":[{"name":"S"},{"name":"S"}]})",
                       "controlSchemes[1].name: a second control scheme"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST(InputActionReader, MissingFileIsAnErrorNamingIt) {
     auto result = InputActionAsset::LoadFile("/nonexistent/InputActions.json");

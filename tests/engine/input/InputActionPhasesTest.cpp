@@ -3,6 +3,7 @@
 
 #include "InputTestSupport.h"
 #include "engine/input/InputControl.h"
+#include "support/RowName.h"
 
 namespace inputtest {
 namespace {
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"W_and_up_arrow", {SDL_SCANCODE_W, SDL_SCANCODE_UP}, {0, 1}},
         KeysCase{"arrows", {SDL_SCANCODE_LEFT, SDL_SCANCODE_DOWN}, {-kDiagonal, -kDiagonal}},
         KeysCase{"unbound_key", {SDL_SCANCODE_Q}, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST_F(InputFixture, ValueActionStartsPerformsAndCancelsWithTimes) {
     InputAction& navigate = Action("Navigate");

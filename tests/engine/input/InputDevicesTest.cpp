@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputControl.h"
 #include "engine/input/Touchscreen.h"
+#include "support/RowName.h"
 
 namespace inputtest {
 namespace {
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         NavigateCase{"gamepad_raw_joystick_event",
                      {PadButton(1, SDL_CONTROLLER_BUTTON_A, true), JoyAxis(1, 0, -32768)},
                      {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST_F(InputFixture, GamepadFaceButtonsSubmitAndCancel) {
     Recorder submit(Action("Submit"));

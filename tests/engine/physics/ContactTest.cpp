@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "support/RowName.h"
 
 using engine::GameObject;
 using engine::Rigidbody;
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"ZoneColliderDisabled", false,
                 [](GameObject& o) { o.GetComponent<engine::Collider>()->SetEnabled(false); }, true},
         EndCase{"ZoneDestroyed", false, [](GameObject& o) { o.Destroy(); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST_F(PhysicsTest, ReenabledColliderBeginsAgainAtTheNextStep) {
     GameObject& zone = Make("zone", {0, 0});
@@ -228,6 +229,6 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"KinematicKinematic", BodyType::Kinematic, BodyType::Kinematic, false, true,
                  false},
         PairCase{"StaticStatic", BodyType::Static, BodyType::Static, true, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 }  // namespace

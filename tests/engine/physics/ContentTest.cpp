@@ -3,6 +3,7 @@
 #include "PhysicsFixture.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/physics/Register.h"
+#include "support/RowName.h"
 
 using engine::BoxCollider;
 using engine::CircleCollider;
@@ -156,6 +157,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"TriggerNotABool", R"({"type": "BoxCollider", "isTrigger": 1})",
                  "expected true or false"},
         BadField{"UnknownField", R"({"type": "CircleCollider", "radious": 1})", "radious"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 }  // namespace

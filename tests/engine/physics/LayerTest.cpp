@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "PhysicsFixture.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/core/Log.h"
+#include "support/RowName.h"
 
 using engine::GameObject;
 using engine::PhysicsLayers;
@@ -96,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"IterationsOutOfRange", R"({"velocityIterations": 0, "layers": ["Default"]})",
                     "physics.velocityIterations: expected a whole number from 1 to 100", 1},
         BadSettings{"NotAnObject", R"([1, 2])", "physics: expected an object", 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST(PhysicsSettingsTest, TheProjectFileLoadsCleanlyWithTheLayersTheGameNames) {
     auto root = std::filesystem::path(SIEGE_FIXTURES_DIR).parent_path().parent_path() / "assets";
@@ -132,6 +134,11 @@ struct LayerPair {
     bool touches;
 };
 
+// "Enemy_Wall": the mover's layer, then the zone's.
+std::string NameOf(const LayerPair& row) {
+    return std::string(row.a) + "_" + row.b;
+}
+
 struct LayerMatrix : PhysicsTest, ::testing::WithParamInterface<LayerPair> {};
 
 TEST_P(LayerMatrix, DecidesWhichCollidersMeet) {
@@ -151,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LayerPair{"Enemy", "Wall", true}, LayerPair{"Enemy", "Enemy", true},
                       LayerPair{"Range", "Wall", true}, LayerPair{"Wall", "Range", true},
                       LayerPair{"Range", "Enemy", false}, LayerPair{"Enemy", "Range", false},
-                      LayerPair{"Ghost", "Ghost", false}));
+                      LayerPair{"Ghost", "Ghost", false}),
+    ::test::RowName{});
 
 TEST_F(PhysicsTest, MovingAnObjectToAnotherLayerRefiltersItsColliders) {
     GameObject& zone = Make("zone", {0, 0}, "Wall");

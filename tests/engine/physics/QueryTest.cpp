@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
+#include "support/RowName.h"
 
 using engine::Collider;
 using engine::GameObject;
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         TouchCase{"TurnedBoxCornerTouching", false, {1.5f + kHalfDiagonal, 0}, 45, 1, true},
         TouchCase{"TurnedBoxCornerJustOutside", false, {1.51f + kHalfDiagonal, 0}, 45, 1, false},
         TouchCase{"BoxAroundTheCircle", false, {0.5f, 0}, 0, 10, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST_F(PhysicsTest, QueriesFilterByMaskAndSkipWhatIsSwitchedOff) {
     GameObject& body = Make("body", {0, 0}, "Enemy");

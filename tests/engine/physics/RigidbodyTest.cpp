@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "support/RowName.h"
 
 using engine::GameObject;
 using engine::Rigidbody;
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, VelocityWrites,
                          ::testing::Values(VelocityCase{"Dynamic", BodyType::Dynamic, 0.6f},
                                            VelocityCase{"Kinematic", BodyType::Kinematic, 0.6f},
                                            VelocityCase{"Static", BodyType::Static, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::test::RowName{});
 
 TEST_F(PhysicsTest, StepsAreWrittenBackThroughTheParentAndKeepDepth) {
     GameObject& parent = Make("parent", {10, 0});
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   4.0f,
                   {"TriggerBegin:target", "TriggerEnd:target"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST_F(PhysicsTest, CollidersJoinTheirBodyWhateverTheOrderAndLeaveItWhenItGoes) {
     GameObject& o = Make("o", {0, 0});

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/platform/AtomicFile.h"
+#include "support/RowName.h"
 #include "support/TestFiles.h"
 #include "support/TestFolder.h"
 
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& folder) {
                        EXPECT_EQ(ReadFile(folder / "state.bin" / "keep"), "kept");
                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST_F(AtomicFileTest, AWriteThatFailsPartWayKeepsTheOldFile) {
     const fs::path target = _folder / "state.bin";

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "engine/tween/Ease.h"
+#include "support/RowName.h"
 
 using engine::tween::Ease;
 
@@ -10,6 +13,10 @@ struct EaseRow {
     Ease ease;
     float half;  // the value at t = 1/2
 };
+
+std::string_view NameOf(const EaseRow& row) {
+    return engine::tween::EaseName(row.ease);
+}
 
 class EaseValues : public ::testing::TestWithParam<EaseRow> {};
 
@@ -55,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(AllEases, EaseValues,
                                            EaseRow{Ease::InOutElastic, 0.5f},     //
                                            EaseRow{Ease::InBounce, 0.234375f},    //
                                            EaseRow{Ease::OutBounce, 0.765625f},   //
-                                           EaseRow{Ease::InOutBounce, 0.5f}));
+                                           EaseRow{Ease::InOutBounce, 0.5f}),
+                         ::test::RowName{});
 
 TEST(EaseCurves, InOutCurvesAreSymmetricAboutTheirMiddle) {
     for (Ease e : {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuint,

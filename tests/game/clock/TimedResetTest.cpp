@@ -14,6 +14,7 @@
 #include "Utils/LongExtensions.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/SignalBus.h"
+#include "support/RowName.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DailyRow{"clock set forward three days", Local(2024, 3, 9, 10, 0, 0),
                                Local(2024, 3, 12, 10, 0, 0), true},
                       DailyRow{"the first check after start-up", 0, Local(2024, 3, 9, 10, 0, 0),
-                               true}));
+                               true}),
+    ::test::RowName{});
 
 // The service on a clock the test moves.
 struct ResetWorld : ::testing::Test {

@@ -9,6 +9,7 @@
 
 #include "StoreTestFixture.h"
 #include "support/DeepJson.h"
+#include "support/RowName.h"
 
 namespace Core::Managers::GameState {
 namespace {
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NullHeader",
             R"({"PlaytimeManager":{"LastHeartbeat":50,"PlayTime":9.5},"GameStateInfo":null})",
             "Game state info was not deserialized correctly"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST_F(GameStateManagerTest, AnUnreadableFileIsDumpedInDevelopmentBuilds) {
     test::WriteFile(File(), "{oops");

@@ -5,6 +5,7 @@
 #include "SaveTestSupport.h"
 #include "engine/core/Log.h"
 #include "support/DeepJson.h"
+#include "support/RowName.h"
 
 namespace Core::Managers::GameState {
 namespace {
@@ -202,8 +203,7 @@ TEST_P(SaveReaderTest, ReadsAsExpected) {
     EXPECT_EQ(warnings, row.warnings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SaveReaderTest, ::testing::ValuesIn(Rows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, SaveReaderTest, ::testing::ValuesIn(Rows()), ::test::RowName{});
 
 TEST(SaveReaderRecordsTest, MissingMembersKeepDefaultsAndNullsLeaveNoRecord) {
     auto data = GameStateSerializer::Deserialize(

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/RowName.h"
 
 namespace inputgame {
 namespace {
@@ -253,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                           R"({"name": "InputActions", "maps": [{"name": "Other", "id": "1",
                           "actions": [], "bindings": []}], "controlSchemes": []})",
                           "no action map \"BaseInput\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 }  // namespace
 }  // namespace inputgame

@@ -16,6 +16,7 @@
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
 #include "support/DeepJson.h"
+#include "support/RowName.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_P(TranslationLookup, GivesTheFinishedText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Translation, TranslationLookup, ::testing::ValuesIn(kLookups),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::test::RowName{});
 
 // Where placeholders begin and end: the shortest name of at least one character that holds no
 // line break, whatever its length.
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceholderCase{"VeryLongUnclosed", "{{" + kLongName, "{{" + kLongName},
         PlaceholderCase{"VeryManyOpenings", std::string(::test::kHostileDepth, '{') + "word}}",
                         "missing_word"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST(Translation, WithoutAWordListPlaceholdersStayAsWritten) {
     for (const char* asset :
@@ -182,8 +183,7 @@ TEST_P(BrokenAsset, IsLoggedAndKeepsTheEarlierTable) {
     EXPECT_EQ(Translation::Translate("kept"), "still here");
 }
 
-INSTANTIATE_TEST_SUITE_P(Translation, BrokenAsset, ::testing::ValuesIn(kBroken),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Translation, BrokenAsset, ::testing::ValuesIn(kBroken), ::test::RowName{});
 
 class ScratchAssets : public ::testing::Test {
 protected:

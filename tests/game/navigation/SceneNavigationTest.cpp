@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "NavigationWorld.h"
 #include "VornFramework/Signals/LoadGameplaySceneSignal.h"
 #include "VornFramework/Signals/LoadLobbySceneSignal.h"
 #include "VornFramework/Signals/LoadWelcomeScreenSignal.h"
+#include "support/RowName.h"
 
 namespace navtest {
 namespace {
@@ -102,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Gameplay-Demo", 1.0f},
         TimeRow{"lobby", [](NavigationWorld& w) { w.Fire<LoadLobbySceneSignal>(); }, "Lobby", 1.0f},
         TimeRow{"welcome screen", [](NavigationWorld& w) { w.Fire<LoadWelcomeScreenSignal>(); },
-                "WelcomeScreen", 0.0f}));
+                "WelcomeScreen", 0.0f}),
+    ::test::RowName{});
 
 TEST_F(NavigationWorld, TheSceneOnShowIsNotLoadedAgainButTimeStillRuns) {
     Fire<LoadGameplaySceneSignal>();
@@ -240,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRow{"the first gameplay", nullptr, "Gameplay-Demo",
                   [](NavigationWorld& w) { w.Fire<LoadGameplaySceneSignal>(); }, "Lobby"},
         BrokenRow{"the first lobby", nullptr, "Lobby",
-                  [](NavigationWorld& w) { w.Fire<LoadLobbySceneSignal>(); }, nullptr}));
+                  [](NavigationWorld& w) { w.Fire<LoadLobbySceneSignal>(); }, nullptr}),
+    ::test::RowName{});
 
 TEST_F(NavigationWorld, DisposedNavigationNoLongerLoads) {
     loader->ScopeOf(*start)->Resolve<VornFramework::Managers::NavigationManager>().Dispose();
@@ -254,6 +260,12 @@ struct ProgressRow {
     float shown;
 };
 
+// "45Percent", "Minus10Percent": the loader's progress.
+std::string NameOf(const ProgressRow& row) {
+    long percent = std::lround(row.loader * 100);
+    return (percent < 0 ? "Minus" : "") + std::to_string(std::labs(percent)) + "Percent";
+}
+
 class ShownProgress : public ::testing::TestWithParam<ProgressRow> {};
 
 TEST_P(ShownProgress, ScalesTheActivationThresholdToComplete) {
@@ -264,7 +276,8 @@ TEST_P(ShownProgress, ScalesTheActivationThresholdToComplete) {
 INSTANTIATE_TEST_SUITE_P(Rows, ShownProgress,
                          ::testing::Values(ProgressRow{0.0f, 0.0f}, ProgressRow{0.45f, 0.5f},
                                            ProgressRow{0.9f, 1.0f}, ProgressRow{1.0f, 1.0f},
-                                           ProgressRow{-0.1f, 0.0f}));
+                                           ProgressRow{-0.1f, 0.0f}),
+                         ::test::RowName{});
 
 }  // namespace
 }  // namespace navtest

@@ -12,6 +12,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "support/RowName.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "online services refused to initialise"},
         OutcomeRow{"never answers", OrvelServicesAnswer::Hang, 10.05, TaskStatus::Canceled, false,
                    "OrvelAuthenticationManager: Initializing Orvel services with 'development' "
-                   "environment"}));
+                   "environment"}),
+    ::test::RowName{});
 
 TEST_F(OnlineWorld, NoAnswerKeepsTheAttemptRunningUntilTenSecondsOfFrameTime) {
     auto& online = Make(OrvelServicesAnswer::Hang);

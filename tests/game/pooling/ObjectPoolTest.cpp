@@ -6,6 +6,7 @@
 
 #include "Core/Managers/Pooling/ObjectPool.h"
 #include "engine/core/Log.h"
+#include "support/RowName.h"
 
 namespace {
 
@@ -41,7 +42,9 @@ const SearchCase kSearchCases[] = {
 };
 
 // Keeps the test names that ctest lists short.
-void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SlotSearch : public ::testing::TestWithParam<SearchCase> {};
 
@@ -64,7 +67,7 @@ TEST_P(SlotSearch, HandsOutTheExpectedSlots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ObjectPool, SlotSearch, ::testing::ValuesIn(kSearchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::test::RowName{});
 
 TEST(ObjectPool, ReleasingAnItemNotHandedOutOnlyWarns) {
     engine::log::Capture log;

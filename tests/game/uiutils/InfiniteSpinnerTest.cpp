@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
+#include "support/RowName.h"
 
 namespace Utils {
 namespace {
@@ -78,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Spinners, SpinnerTurns, ::testing::Values(
     TurnRow{"ClockwiseManyTurns",    false,   90,    13,      270},
     TurnRow{"ReverseQuarter",        true,    90,    1,       90},
     TurnRow{"ReverseSecondTurn",     true,    90,    6,       180},
-    TurnRow{"DefaultSpeed",          false,   50,    3,       210}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TurnRow{"DefaultSpeed",          false,   50,    3,       210}), ::test::RowName{});
 // clang-format on
 
 TEST(InfiniteSpinnerTest, StandsStillWhileGameTimeIsStopped) {

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "support/RowName.h"
 
 namespace Utils {
 namespace {
@@ -102,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, SafeAreaAnchors, ::testing::Values(
     AnchorRow{"BottomOnly",      {0, 10, 100, 180},       false, true,   {0, 0.05f},   {1, 1}},
     AnchorRow{"UnevenNotches",   {0, 20, 100, 150},       true,  true,   {0, 0.1f},    {1, 0.85f}},
     AnchorRow{"SideNotch",       {10, 0, 80, 200},        true,  true,   {0.1f, 0},    {0.9f, 1}},
-    AnchorRow{"WholeScreen",     {0, 0, 100, 200},        true,  true,   {0, 0},       {1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    AnchorRow{"WholeScreen",     {0, 0, 100, 200},        true,  true,   {0, 0},       {1, 1}}), ::test::RowName{});
 // clang-format on
 
 TEST(SafeAreaScalerTest, FitsBeforeTheFirstFrameAndRefitsWhenTheScreenChanges) {

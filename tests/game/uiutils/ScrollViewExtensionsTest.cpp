@@ -10,6 +10,7 @@
 #include "Utils/ScrollDetect.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/Log.h"
+#include "support/RowName.h"
 #include "tests/engine/ui/UiRig.h"
 
 namespace Utils {
@@ -113,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Points, FocusPositions, ::testing::Values(
     FocusRow{"PastTheFarEnd",    {5000, 1200},  1,     true,       {1, 1}},
     FocusRow{"ScaledUp",         {600, 300},    2,     true,       {0.5f, 0.2f}},
     FocusRow{"ScaledToFit",      {150, 150},    0.25f, true,       {kKeeps, kKeeps}},
-    FocusRow{"VerticalOnly",     {900, 600},    1,     false,      {kKeeps, 0.5f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    FocusRow{"VerticalOnly",     {900, 600},    1,     false,      {kKeeps, 0.5f}}), ::test::RowName{});
 // clang-format on
 
 struct ItemRow {
@@ -157,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Items, ItemFocus, ::testing::Values(
     ItemRow{"CentredPivot",      {0.5f, 0.5f},  1,      {400, 800},   false},
     ItemRow{"Scaled",            {0, 1},        1.5f,   {500, 700},   false},
     ItemRow{"WithOffset",        {0, 1},        1,      {700, 500},   true},
-    ItemRow{"ScaledWithOffset",  {0.5f, 0.5f},  1.5f,   {500, 700},   true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ItemRow{"ScaledWithOffset",  {0.5f, 0.5f},  1.5f,   {500, 700},   true}), ::test::RowName{});
 // clang-format on
 
 TEST(ScrollViewExtensionsTest, EndsAreReachedAtOnce) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "support/RowName.h"
 #include "tests/game/views/ViewWorld.h"
 
 using namespace views;
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         OffCanvas{"TallCanvas", true, 0, {540, 1920}, {540, 300}, {0, 0}, {0, -1110}},
         OffCanvas{"UnknownVertical", true, 7, {1080, 1000}, {400, 200}, {30, 80}, {0, 0}},
         OffCanvas{"UnknownHorizontal", false, -1, {1080, 1000}, {400, 200}, {30, 80}, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST(SlideAnimation, RestsWhereItWasWhenCreatedAndWaitsForItsDelay) {
     ViewWorld w;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "support/RowName.h"
 #include "tests/game/views/ViewWorld.h"
 
 using namespace views;
@@ -109,6 +110,11 @@ void PrintTo(const SwitchScript& row, std::ostream* out) {
     *out << row.name;
 }
 
+// "TheVisibleMainViewAgain_Instantly"
+std::string NameOf(const std::tuple<SwitchScript, bool>& row) {
+    return std::string(std::get<0>(row).name) + (std::get<1>(row) ? "_Instantly" : "_Animated");
+}
+
 class ViewSwitching : public testing::TestWithParam<std::tuple<SwitchScript, bool>> {};
 
 TEST_P(ViewSwitching, FollowsTheScript) {
@@ -196,10 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                   "A",
                                                   ""}),
                      testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) ? "_Instantly" : "_Animated");
-    });
+    ::test::RowName{});
 
 TEST(ViewManager, AnimatedSwitchesPutPopupsOnTopAndMainViewsUnderneath) {
     ViewWorld w;

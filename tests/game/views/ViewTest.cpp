@@ -2,6 +2,7 @@
 // a hide without animation, and what happens to a step that another step breaks off.
 #include <gtest/gtest.h>
 
+#include "support/RowName.h"
 #include "tests/game/views/ViewWorld.h"
 
 using namespace views;
@@ -183,6 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Interruption{"TwoSequences_DisplayBreaksOffHide", true, true, &UIView::Display},
                     Interruption{"TwoSequences_DisplayInstantlyBreaksOffHide", true, true,
                                  &UIView::DisplayInstantly}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 }  // namespace
