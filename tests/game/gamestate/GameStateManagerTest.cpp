@@ -420,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                               std::filesystem::permissions(file, std::filesystem::perms::owner_all);
                           },
                           true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST_F(GameStateManagerTest, AWriteThatFailsPartWayKeepsThePreviousSave) {
     const std::string saved = test::SaveText(1700000000, "42.5");
