@@ -199,8 +199,8 @@ public:
         auto it = _byName.find(std::string(name));
         return it == _byName.end() ? nullptr : it->second.get();
     }
-    const ComponentType* Find(const std::type_info& type) const {
-        auto it = _byType.find(std::type_index(type));
+    const ComponentType* Find(std::type_index type) const {
+        auto it = _byType.find(type);
         return it == _byType.end() ? nullptr : it->second;
     }
     const ComponentType* FindFor(const Component& c) const { return Find(typeid(c)); }

@@ -2,13 +2,14 @@
 // Readable names of C++ types for messages: "Core::Managers::AudioManager" rather than the
 // compiler's mangled form.
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 namespace engine::di {
 
 /// The type's name as written in the source (the compiler's own form where it cannot be
 /// turned back).
-std::string TypeName(const std::type_info& type);
+std::string TypeName(std::type_index type);
 
 template <class T>
 std::string TypeName() {

@@ -3,37 +3,32 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/di/TypeName.h"
 
 namespace Core::ViewManager {
-
-namespace {
-
-std::string ClassName(const engine::Component& c) {
-    return c.TypeName().empty() ? typeid(c).name() : c.TypeName();
-}
-
-}  // namespace
 
 void ViewManager::OnCreate() {
     const std::string& name = gameObject().name();
     for (UIView* view : gameObject().GetComponentsInChildren<UIView>(true)) {
         engine::log::Info("[" + name + "] Setting up view " + view->gameObject().name() + "...");
-        auto [it, added] = _views.try_emplace(std::type_index(typeid(*view)), view);
-        if (!added) {
+        std::type_index type(typeid(*view));
+        if (const Entry* taken = EntryOf(type)) {
             engine::log::Error(
                 "[{0}] Cannot register view {1}: a view of class {2} is already "
                 "registered ({3}); the views from here on are not set up",
-                name, view->gameObject().name(), ClassName(*view), it->second->gameObject().name());
+                name, view->gameObject().name(), ClassName(type), taken->view->gameObject().name());
             return;
         }
+        _views.push_back({type, view});
         view->Setup();
     }
 }
 
 void ViewManager::OnDisable() {
-    for (auto& [type, entry] : _views)
-        if (UIView* view = entry.get())
+    for (const Entry& entry : _views)
+        if (UIView* view = entry.view.get())
             view->HideInstantly();
     // Every view is hidden now; remembering them as switched in would make the next
     // SwitchInView of the same view do nothing.
@@ -41,22 +36,33 @@ void ViewManager::OnDisable() {
     _visibleView = {};
 }
 
+const ViewManager::Entry* ViewManager::EntryOf(std::type_index type) const {
+    auto it =
+        std::find_if(_views.begin(), _views.end(), [&](const Entry& e) { return e.type == type; });
+    return it == _views.end() ? nullptr : &*it;
+}
+
 UIView* ViewManager::GetView(std::type_index type) const {
-    auto it = _views.find(type);
-    return it == _views.end() ? nullptr : it->second.get();
+    const Entry* entry = EntryOf(type);
+    return entry ? entry->view.get() : nullptr;
+}
+
+std::string ViewManager::ClassName(std::type_index type) const {
+    const engine::content::ComponentType* registered = _registry ? _registry->Find(type) : nullptr;
+    return registered ? registered->name : engine::di::TypeName(type);
 }
 
 UIView* ViewManager::Find(std::type_index type) const {
     UIView* view = GetView(type);
     if (!view)
         engine::log::Warning("[{0}] No view of class {1} to switch", gameObject().name(),
-                             type.name());
+                             ClassName(type));
     return view;
 }
 
 std::vector<UIView*> ViewManager::visiblePopups() const {
     std::vector<UIView*> out;
-    for (const Entry& e : _visiblePopups)
+    for (const auto& e : _visiblePopups)
         if (UIView* view = e.get())
             out.push_back(view);
     return out;
@@ -67,8 +73,9 @@ void ViewManager::SwitchInView(std::type_index type, bool instantly) {
     if (!view)
         return;
     if (view->IsPopup()) {
-        bool visible = std::any_of(_visiblePopups.begin(), _visiblePopups.end(),
-                                   [&](const Entry& e) { return e.get() == view; });
+        bool visible =
+            std::any_of(_visiblePopups.begin(), _visiblePopups.end(),
+                        [&](const engine::WeakRef<UIView>& e) { return e.get() == view; });
         if (visible)
             return;
         DisplayThroughManager(*view, instantly);
@@ -89,7 +96,7 @@ void ViewManager::SwitchOutView(std::type_index type, bool instantly) {
         return;
     if (view->IsPopup()) {
         auto it = std::find_if(_visiblePopups.begin(), _visiblePopups.end(),
-                               [&](const Entry& e) { return e.get() == view; });
+                               [&](const engine::WeakRef<UIView>& e) { return e.get() == view; });
         if (it == _visiblePopups.end())
             return;
         _visiblePopups.erase(it);

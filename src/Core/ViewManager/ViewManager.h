@@ -2,14 +2,17 @@
 // Switches a scene's views in and out by their class: one main view at a time, plus any
 // number of pop-ups on top. Placed above the views, it finds them all when created and
 // prepares them hidden; when disabled (its scene unloading, say) it hides them all at once.
-#include <memory>
+#include <string>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "Core/ViewManager/UIView.h"
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
+
+namespace engine::content {
+class ComponentRegistry;
+}
 
 namespace Core::ViewManager {
 
@@ -44,24 +47,36 @@ public:
     /// The pop-ups switched in, in the order they were switched in.
     std::vector<UIView*> visiblePopups() const;
 
+    /// Collaborators, given by the container: the log names view classes as the component
+    /// registry knows them. A class it does not know, or a manager made without one, is
+    /// named as the source writes it.
+    void Construct(const engine::content::ComponentRegistry& registry) { _registry = &registry; }
+
 protected:
     /// Registers and sets up every view on this object and below it (inactive ones too), in
     /// hierarchy order. A second view of a class already registered fails the set-up there:
     /// an error is logged and that view and the ones after it are left as they are.
     void OnCreate() override;
-    /// Hides every registered view at once; nothing counts as switched in afterwards.
+    /// Hides every registered view at once, in the order they were registered; nothing
+    /// counts as switched in afterwards.
     void OnDisable() override;
 
 private:
     // A view's object may go before the manager.
-    using Entry = engine::WeakRef<UIView>;
+    struct Entry {
+        std::type_index type;
+        engine::WeakRef<UIView> view;
+    };
+    const Entry* EntryOf(std::type_index type) const;
     UIView* Find(std::type_index type) const;
+    std::string ClassName(std::type_index type) const;
     void DisplayThroughManager(UIView& view, bool instantly);
     static void HideThroughManager(UIView& view, bool instantly);
 
-    std::unordered_map<std::type_index, Entry> _views;
-    std::vector<Entry> _visiblePopups;
-    Entry _visibleView;
+    const engine::content::ComponentRegistry* _registry = nullptr;
+    std::vector<Entry> _views;  // registration order; a handful, so found by a walk
+    std::vector<engine::WeakRef<UIView>> _visiblePopups;
+    engine::WeakRef<UIView> _visibleView;
 };
 
 }  // namespace Core::ViewManager

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "support/RowName.h"
 #include "tests/game/views/ViewWorld.h"
@@ -248,13 +249,35 @@ TEST(ViewManager, UnknownClassesChangeNothing) {
     EXPECT_EQ(w.manager.visibleView(), &w.a);
 }
 
+TEST(ViewManager, LogLinesNameViewClassesAsTheRegistryKnowsThem) {
+    engine::content::ComponentRegistry registry;
+    registry.Register<MainA>("MainScreen");
+    registry.Register<ViewOf<7>>("ExtrasPopup");  // registered, but no view of it here
+    ManagerWorld w;
+    w.manager.Construct(registry);
+    w.Add<MainA>("A twin", false, &w.root);
+    log::Capture capture;
+    w.Release();
+    w.manager.SwitchInView<ViewOf<7>>(true);
+    w.manager.SwitchOutView<ViewOf<42>>(true);
+    EXPECT_EQ(capture.Lines().back().text, "[Views] No view of class views::ViewOf<42> to switch");
+    EXPECT_TRUE(capture.Contains("[Views] No view of class ExtrasPopup to switch"));
+    EXPECT_TRUE(capture.Contains(
+        "[Views] Cannot register view A twin: a view of class MainScreen is already registered "
+        "(A); the views from here on are not set up"));
+}
+
 TEST(ViewManager, DisablingHidesEveryViewAtOnceAndForgetsWhatWasIn) {
     ManagerWorld w;
     w.Release();
-    w.manager.SwitchInView<MainA>(false);
     w.manager.SwitchInView<PopupP>(true);
+    w.manager.SwitchInView<MainA>(false);
+    w.journal.clear();
     w.manager.SetEnabled(false);
     EXPECT_EQ(w.States(), "A:Hidden B:Hidden P:Hidden Q:Hidden");
+    EXPECT_EQ(w.journal, (std::vector<std::string>{"A.BeforeHide", "A.AfterHide", "P.BeforeHide",
+                                                   "P.AfterHide"}))
+        << "in the order the views were registered, whatever order they came in";
     EXPECT_FALSE(w.a.gameObject().activeSelf());
     EXPECT_FALSE(w.p.gameObject().activeSelf());
     EXPECT_EQ(w.manager.visibleView(), nullptr);
