@@ -13,10 +13,13 @@ if ! command -v clang++ >/dev/null 2>&1 || ! clang++ -fsanitize=fuzzer "$probe/p
 fi
 
 echo "== fuzz targets: seed corpus and 20000 new inputs each" >&2
-if [ ! -f build-fuzz/CMakeCache.txt ]; then
-  cmake --preset fuzz >&2
-fi
-targets=(fuzz-save-reader:save fuzz-cloud-save:save fuzz-input-actions:input fuzz-translations:translations fuzz-scenes:scenes)
+# Configured every time, so that a target added since the last run is known to the build.
+cmake --preset fuzz >/dev/null
+targets=(fuzz-save-reader:save fuzz-cloud-save:save fuzz-input-actions:input fuzz-translations:translations fuzz-scenes:scenes fuzz-preferences:prefs)
+# Inputs may be long enough to nest far deeper than any reader allows, and each run starts from
+# one that nests deep enough to overflow the stack of a reader that recursed once per level.
+max_len=262144
+deep=$(printf '%*s' 100000 '' | tr ' ' '[')$(printf '%*s' 100000 '' | tr ' ' ']')
 names=()
 for t in "${targets[@]}"; do names+=("${t%%:*}"); done
 cmake --build build-fuzz -j "${SIEGE_JOBS:-$(nproc)}" --target "${names[@]}" >&2
@@ -25,9 +28,10 @@ for t in "${targets[@]}"; do
   corpus=${t##*:}
   work=$(mktemp -d)
   cp fuzz/corpus/"$corpus"/* "$work"/
+  printf '%s' "$deep" >"$work"/nested-too-deep
   dict=()
   [ -f fuzz/"$corpus".dict ] && dict=(-dict=fuzz/"$corpus".dict)
-  build-fuzz/bin/"$name" "${dict[@]}" -seed=1 -runs=20000 -max_len=4096 "$work" >"$probe/$name.log" 2>&1 || {
+  build-fuzz/bin/"$name" "${dict[@]}" -seed=1 -runs=20000 -max_len="$max_len" "$work" >"$probe/$name.log" 2>&1 || {
     cat "$probe/$name.log" >&2
     rm -rf "$work"
     echo "fuzz target $name found a failure" >&2
