@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 
@@ -10,6 +11,7 @@ namespace engine::render {
 void RegisterRenderComponents(content::ComponentRegistry& registry) {
     registry.Register<Camera>("Camera");
     registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<SortingGroup>("SortingGroup");
     registry.Register<WorldText>("WorldText").Op("SetText", &WorldText::SetText);
     registry.Register<ParticleEmitter>("ParticleEmitter")
         .Op("Play", &ParticleEmitter::Play)

@@ -10,16 +10,11 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/SortingGroup.h"
 
 namespace engine::render {
 
 namespace {
-
-struct WorldItem {
-    Drawable* drawable;
-    SortKey key;
-    size_t sequence;
-};
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
@@ -124,11 +119,13 @@ void Renderer::DrawFrame(Runtime& runtime) {
     g.BeginFrame(w, h);
     g.Clear(Color::Black());
 
-    // Everything drawable this frame, found among the live components.
-    std::vector<Camera*> cameras;
-    std::vector<WorldItem> world;
-    std::vector<ScreenOverlay*> overlays;
-    size_t sequence = 0;
+    // Everything drawable this frame, found among the live components; the lists keep
+    // their room from frame to frame.
+    std::vector<Camera*>& cameras = _cameras;
+    std::vector<ScreenOverlay*>& overlays = _overlays;
+    cameras.clear();
+    overlays.clear();
+    _order.Begin();
     for (Component* c : runtime.liveComponents()) {
         if (!c || !c->IsActiveAndEnabled())
             continue;
@@ -136,26 +133,18 @@ void Renderer::DrawFrame(Runtime& runtime) {
             cameras.push_back(cam);
             continue;
         }
-        if (auto* d = dynamic_cast<Drawable*>(c); d && d->DrawsInWorld()) {
-            world.push_back({d,
-                             {_layers.IndexOf(d->sortingLayerName()), d->sortingOrderValue(),
-                              d->sortingHeight()},
-                             sequence++});
+        if (auto* group = dynamic_cast<SortingGroup*>(c)) {
+            _order.AddGroup(*group, _layers);
+            continue;
         }
+        if (auto* d = dynamic_cast<Drawable*>(c); d && d->DrawsInWorld())
+            _order.AddDrawable(*d, *c, _layers);
         if (auto* o = dynamic_cast<ScreenOverlay*>(c); o && o->DrawsOnScreen())
             overlays.push_back(o);
     }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    std::sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
-        if (a.key.layer != b.key.layer)
-            return a.key.layer < b.key.layer;
-        if (a.key.order != b.key.order)
-            return a.key.order < b.key.order;
-        if (a.key.height != b.key.height)
-            return a.key.height > b.key.height;
-        return a.sequence < b.sequence;
-    });
+    _order.Finish();
 
     for (Camera* cam : cameras) {
         Rect viewport = cam->pixelRect();
@@ -164,11 +153,11 @@ void Renderer::DrawFrame(Runtime& runtime) {
             g.Clear(cam->backgroundColor);
         DrawContext ctx{g, *_text, *cam, cam->WorldToScreenMatrix(), cam->pixelsPerUnit()};
         Rect view = cam->WorldView();
-        for (auto& item : world) {
+        for (Drawable* drawable : _order.drawables()) {
             Rect bounds;
-            if (item.drawable->WorldBounds(bounds) && !Overlaps(bounds, view))
+            if (drawable->WorldBounds(bounds) && !Overlaps(bounds, view))
                 continue;
-            item.drawable->Draw(ctx);
+            drawable->Draw(ctx);
         }
     }
     g.SetClip(std::nullopt);

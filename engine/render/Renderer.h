@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/TextRenderer.h"
@@ -22,7 +23,9 @@ struct SDL_Texture;
 
 namespace engine::render {
 
+class Camera;
 class Screen;
+class ScreenOverlay;
 
 class Renderer : public FrameSystem {
 public:
@@ -38,6 +41,8 @@ public:
     Graphics& graphics() { return *_graphics; }
     TextRenderer& text() { return *_text; }
     SortingLayers& sortingLayers() { return _layers; }
+    /// The world's drawing order as of the last drawn frame (back to front).
+    const DrawOrder& drawOrder() const { return _order; }
 
     /// Headless runs draw only when a screenshot is due unless this is set.
     void SetDrawEveryFrame(bool every) { _drawEveryFrame = every; }
@@ -69,6 +74,9 @@ private:
     std::unique_ptr<TextRenderer> _text;
     std::unique_ptr<Graphics> _graphics;
     SortingLayers _layers;
+    DrawOrder _order;
+    std::vector<Camera*> _cameras;
+    std::vector<ScreenOverlay*> _overlays;
     SDL_Texture* _target = nullptr;
     int _targetWidth = 0;
     int _targetHeight = 0;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "tests/engine/render/HeadlessRig.h"
@@ -228,4 +229,30 @@ TEST(Renderer, AWindowedRendererFollowsTheVSyncSettingAHeadlessOneNeverWaits) {
     headless.runtime.app().vSyncCount = 1;
     headless.Frame();
     EXPECT_FALSE(WaitsForTheDisplay(*headless.renderer));
+}
+
+TEST(Renderer, ASortingGroupKeepsARigsPartsBehindWhoStandsInFront) {
+    for (bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "grouped" : "loose");
+        rig::HeadlessRig r;
+        auto red = rig::SolidSprite(kRed, 16, 16, 8);
+        auto blue = rig::SolidSprite(kBlue, 16, 16, 8);
+        // The player stands behind (higher y); its hand is ordered over its own body.
+        auto& player = r.scene->CreateObject("Player");
+        player.transform().SetPosition(Vec3{0, 0.5f, 0});
+        auto& hand = r.scene->CreateObject("Hand", &player).AddComponent<SpriteRenderer>();
+        hand.sprite = red.get();
+        hand.sortingOrder = 5;
+        auto& zombie = r.scene->CreateObject("Zombie");
+        zombie.transform().SetPosition(Vec3{0, -0.5f, 0});
+        auto& body = r.scene->CreateObject("Body", &zombie).AddComponent<SpriteRenderer>();
+        body.sprite = blue.get();
+        body.transform().SetLocalPosition(Vec3{0, 1, 0});  // both cover the centre
+        if (grouped) {
+            player.AddComponent<SortingGroup>();
+            zombie.AddComponent<SortingGroup>();
+        }
+        r.Frame();
+        EXPECT_TRUE(Near(r.Pixel(100, 100), grouped ? kBlue : kRed));
+    }
 }

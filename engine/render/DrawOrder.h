@@ -1,0 +1,78 @@
+#pragma once
+// The order the world's drawables are drawn in: by sorting layer, order, then height (lower
+// y nearer, so drawn later), then the order they were made in; a SortingGroup gathers its
+// hierarchy into one place in that order. The renderer rebuilds it every frame it draws;
+// its buffers are kept from frame to frame, so a steady scene allocates nothing.
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/Drawable.h"
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+
+namespace engine::render {
+
+class SortingGroup;
+class SortingLayers;
+class Camera;
+
+class DrawOrder {
+public:
+    /// Sorts the live, enabled world drawables among `live`, gathering them into their
+    /// enabled groups.
+    void Build(const std::vector<Component*>& live, const SortingLayers& layers);
+
+    /// The same in steps, for a caller that walks the components itself: Begin, then every
+    /// enabled group and drawable in the order they were made, then Finish.
+    void Begin();
+    void AddGroup(SortingGroup& group, const SortingLayers& layers);
+    void AddDrawable(Drawable& drawable, const Component& component, const SortingLayers& layers);
+    void Finish();
+
+    /// The drawables back to front, as of the last Build.
+    const std::vector<Drawable*>& drawables() const { return _sorted; }
+
+    /// A drawable's own place (its layer, order and height), not counting its groups.
+    static SortKey KeyOf(const Drawable& drawable, const SortingLayers& layers);
+    /// Whether `a` is drawn after (over) `b`, groups included; ties are false both ways.
+    /// For occasional questions (which of two things is in front); it walks both
+    /// hierarchies each time.
+    static bool DrawnAfter(const Drawable& a, const Drawable& b, const SortingLayers& layers);
+    /// The nearest enabled group on the object or above it, or null.
+    static SortingGroup* EnclosingGroup(const GameObject& object);
+
+    /// True when `a` sorts before `b` at the same level: layer, order, then height.
+    static bool Before(const SortKey& a, const SortKey& b) {
+        if (a.layer != b.layer)
+            return a.layer < b.layer;
+        if (a.order != b.order)
+            return a.order < b.order;
+        return a.height > b.height;
+    }
+
+private:
+    struct Node {
+        SortKey key;
+        int parent;   // the slot of the group it sits in, -1 at the top
+        int group;    // the slot of the group this node stands for, -1 for a drawable
+        size_t sequence;
+        Drawable* drawable;
+        const GameObject* object;
+    };
+    struct GroupSlot {
+        const GameObject* object;
+        int slot;
+    };
+    int SlotAround(const GameObject* object) const;
+
+    std::vector<Node> _nodes;
+    std::vector<GroupSlot> _groups;  // sorted by object, for lookups
+    std::vector<int> _begin;  // per group slot: its first child node; one more for the top
+    std::vector<std::pair<size_t, size_t>> _stack;
+    std::vector<Drawable*> _sorted;
+};
+
+}  // namespace engine::render
