@@ -6,6 +6,7 @@
 
 #include "Art/ProceduralArt.h"
 #include "GameContent.h"
+#include "engine/anim/Register.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/FramePacer.h"
@@ -133,6 +134,8 @@ bool GameApp::Start(std::string& error) {
 
     engine::RegisterPhysicsComponents(*_registry);
     engine::render::RegisterRenderComponents(*_registry);
+    engine::anim::RegisterAnimComponents(*_registry);
+    engine::anim::RegisterAnimAssets(*_assets);
     engine::ui::RegisterUiComponents(*_registry);
     RegisterGameContent(*_registry, *_assets);
 

@@ -1,6 +1,7 @@
 #include "Art/CharacterArt.h"
 
 #include "Art/ArtPalette.h"
+#include "Art/RigArt.h"
 #include "engine/render/SpriteCatalogue.h"
 
 using namespace engine;
@@ -65,35 +66,7 @@ void DrawFigure(Painter& p, float cx, const Figure& f) {
     // Head.
     Vec2 head{cx + f.lean * s, 104 * s};
     p.Circle(head, 25 * s, Lit(f.skin));
-    if (f.zombie) {
-        p.Circle({head.x - 9 * s, head.y + 2 * s}, 6 * s, Fill(Color::Hex(0xfff2a8), 2));
-        p.Circle({head.x + 9 * s, head.y + 3 * s}, 4.5f * s, Fill(Color::Hex(0xfff2a8), 2));
-        p.Circle({head.x - 9 * s, head.y + 2 * s}, 2.5f * s, Paint::Flat(f.eyes));
-        p.Circle({head.x + 9 * s, head.y + 3 * s}, 2 * s, Paint::Flat(f.eyes));
-        // Open mouth with two teeth.
-        p.Ellipse({head.x + 1 * s, head.y - 12 * s}, {9 * s, 5 * s}, Fill(Color::Hex(0x3a1414), 2));
-        p.Box({head.x - 4 * s, head.y - 10 * s, 3 * s, 4 * s}, 1, Paint::Flat(kWhite));
-        p.Box({head.x + 2 * s, head.y - 10 * s, 3 * s, 4 * s}, 1, Paint::Flat(kWhite));
-        // Messy hair tufts.
-        p.Polygon({{head.x - 18 * s, head.y + 16 * s},
-                   {head.x - 6 * s, head.y + 30 * s},
-                   {head.x - 2 * s, head.y + 18 * s},
-                   {head.x + 8 * s, head.y + 28 * s},
-                   {head.x + 14 * s, head.y + 16 * s}},
-                  Paint::Flat(Shade(f.skin, 0.55f)));
-    } else {
-        p.Circle({head.x - 8 * s, head.y}, 3.5f * s, Paint::Flat(kOutline));
-        p.Circle({head.x + 8 * s, head.y}, 3.5f * s, Paint::Flat(kOutline));
-        p.Line({head.x - 7 * s, head.y - 10 * s}, {head.x + 7 * s, head.y - 10 * s}, 3 * s,
-               Paint::Flat(kOutline));
-        p.Circle({head.x - 15 * s, head.y - 6 * s}, 4 * s, Paint::Flat(Color::Hex(0xf28b82, 0.6f)));
-        p.Circle({head.x + 15 * s, head.y - 6 * s}, 4 * s, Paint::Flat(Color::Hex(0xf28b82, 0.6f)));
-        // Cap with a brim.
-        Color cap = Color::Hex(0xe5383b);
-        p.Box({head.x - 24 * s, head.y + 8 * s, 48 * s, 22 * s}, 11 * s, Lit(cap));
-        p.Box({head.x - 30 * s, head.y + 6 * s, 60 * s, 8 * s}, 4 * s, Fill(Shade(cap, 0.8f)));
-        p.Circle({head.x, head.y + 20 * s}, 4 * s, Paint::Flat(kWhite));
-    }
+    RigArt::PaintFace(p, head, s, f.skin, f.eyes, f.zombie);
 }
 
 }  // namespace

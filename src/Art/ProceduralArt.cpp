@@ -3,7 +3,9 @@
 #include "Art/CharacterArt.h"
 #include "Art/InterfaceArt.h"
 #include "Art/ItemArt.h"
+#include "Art/RigArt.h"
 #include "Art/StationArt.h"
+#include "Art/StationLevelsArt.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/render/SpriteCatalogue.h"
 
@@ -12,6 +14,8 @@ namespace Art {
 void ProceduralArt::AddAll(engine::render::SpriteCatalogue& catalogue) {
     CharacterArt::AddTo(catalogue);
     StationArt::AddTo(catalogue);
+    RigArt::AddTo(catalogue);
+    StationLevelsArt::AddTo(catalogue);
     ItemArt::AddTo(catalogue);
     InterfaceArt::AddTo(catalogue);
 }

@@ -101,6 +101,42 @@ void DrawWallLevel(Painter& p, int level) {
 
 }  // namespace
 
+void StationArt::PaintGasStation(Painter& p) {
+    GroundShadow(p, {220, 16}, {210, 16});
+    Color wall = Color::Hex(0xf1e9d8);
+    Color red = Color::Hex(0xd62839);
+    p.Box({36, 14, 368, 200}, 6, Lit(wall));
+    // Brick skirting along the bottom.
+    p.Box({36, 14, 368, 30}, 4, Fill(Color::Hex(0xb5651d)));
+    for (int i = 0; i < 12; ++i)
+        p.Line({48.0f + i * 30, 18}, {48.0f + i * 30, 40}, 2,
+               Paint::Flat(kOutline.WithAlpha(0.4f)));
+    // Windows and the glass door.
+    Color glass = Color::Hex(0x8ecae6);
+    for (float x : {60.0f, 290.0f}) {
+        p.Box({x, 84, 92, 84}, 6,
+              Paint::Gradient(Shade(glass, 0.8f), Tint(glass, 0.2f)).Outlined(4, kOutline));
+        p.Line({x + 18, 100}, {x + 42, 150}, 8, Paint::Flat(Color(1, 1, 1, 0.45f)));
+        p.Line({x + 46, 84}, {x + 46, 168}, 4, Paint::Flat(kOutline));
+    }
+    p.Box({178, 44, 84, 128}, 6,
+          Paint::Gradient(Shade(glass, 0.7f), glass).Outlined(4, kOutline));
+    p.Line({220, 44}, {220, 172}, 4, Paint::Flat(kOutline));
+    p.Box({205, 100, 6, 20}, 3, Paint::Flat(kSteel));
+    p.Box({229, 100, 6, 20}, 3, Paint::Flat(kSteel));
+    // Roof band with stripes, and the sign.
+    p.Box({22, 206, 396, 46}, 10, Lit(red));
+    p.Box({22, 222, 396, 10}, 0, Paint::Flat(kWhite));
+    p.Box({140, 252, 160, 96}, 14, Lit(Color::Hex(0x1d3557)));
+    p.Box({152, 264, 136, 72}, 10, Paint::Flat(Color::Hex(0xfaf3dd)));
+    // A fuel drop on the sign.
+    p.Circle({220, 290}, 22, Paint::Flat(red));
+    p.Polygon({{200, 296}, {220, 330}, {240, 296}}, Paint::Flat(red));
+    p.Circle({212, 296}, 6, Paint::Flat(Color(1, 1, 1, 0.7f)));
+    p.Line({170, 252}, {170, 214}, 8, Paint::Flat(kSteelDark));
+    p.Line({270, 252}, {270, 214}, 8, Paint::Flat(kSteelDark));
+}
+
 void StationArt::AddTo(SpriteCatalogue& c) {
     struct CarColour {
         const char* name;
@@ -114,41 +150,8 @@ void StationArt::AddTo(SpriteCatalogue& c) {
                      [body](Painter& p) { DrawCar(p, body); });
     }
 
-    c.AddPainted("Art/GasStation", 440, 360, {0.5f, 0.04f}, 100, [](Painter& p) {
-        GroundShadow(p, {220, 16}, {210, 16});
-        Color wall = Color::Hex(0xf1e9d8);
-        Color red = Color::Hex(0xd62839);
-        p.Box({36, 14, 368, 200}, 6, Lit(wall));
-        // Brick skirting along the bottom.
-        p.Box({36, 14, 368, 30}, 4, Fill(Color::Hex(0xb5651d)));
-        for (int i = 0; i < 12; ++i)
-            p.Line({48.0f + i * 30, 18}, {48.0f + i * 30, 40}, 2,
-                   Paint::Flat(kOutline.WithAlpha(0.4f)));
-        // Windows and the glass door.
-        Color glass = Color::Hex(0x8ecae6);
-        for (float x : {60.0f, 290.0f}) {
-            p.Box({x, 84, 92, 84}, 6,
-                  Paint::Gradient(Shade(glass, 0.8f), Tint(glass, 0.2f)).Outlined(4, kOutline));
-            p.Line({x + 18, 100}, {x + 42, 150}, 8, Paint::Flat(Color(1, 1, 1, 0.45f)));
-            p.Line({x + 46, 84}, {x + 46, 168}, 4, Paint::Flat(kOutline));
-        }
-        p.Box({178, 44, 84, 128}, 6,
-              Paint::Gradient(Shade(glass, 0.7f), glass).Outlined(4, kOutline));
-        p.Line({220, 44}, {220, 172}, 4, Paint::Flat(kOutline));
-        p.Box({205, 100, 6, 20}, 3, Paint::Flat(kSteel));
-        p.Box({229, 100, 6, 20}, 3, Paint::Flat(kSteel));
-        // Roof band with stripes, and the sign.
-        p.Box({22, 206, 396, 46}, 10, Lit(red));
-        p.Box({22, 222, 396, 10}, 0, Paint::Flat(kWhite));
-        p.Box({140, 252, 160, 96}, 14, Lit(Color::Hex(0x1d3557)));
-        p.Box({152, 264, 136, 72}, 10, Paint::Flat(Color::Hex(0xfaf3dd)));
-        // A fuel drop on the sign.
-        p.Circle({220, 290}, 22, Paint::Flat(red));
-        p.Polygon({{200, 296}, {220, 330}, {240, 296}}, Paint::Flat(red));
-        p.Circle({212, 296}, 6, Paint::Flat(Color(1, 1, 1, 0.7f)));
-        p.Line({170, 252}, {170, 214}, 8, Paint::Flat(kSteelDark));
-        p.Line({270, 252}, {270, 214}, 8, Paint::Flat(kSteelDark));
-    });
+    c.AddPainted("Art/GasStation", 440, 360, {0.5f, 0.04f}, 100,
+                 [](Painter& p) { StationArt::PaintGasStation(p); });
 
     c.AddPainted("Art/GasPump", 90, 150, {0.5f, 0.05f}, 100, [](Painter& p) {
         GroundShadow(p, {42, 10}, {40, 9});

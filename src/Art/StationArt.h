@@ -3,6 +3,7 @@
 // road and ground tiles, doors, the lock overlay pieces and the pay-in circle.
 namespace engine::render {
 class SpriteCatalogue;
+class Painter;
 }  // namespace engine::render
 
 namespace Art {
@@ -10,6 +11,9 @@ namespace Art {
 class StationArt {
 public:
     static void AddTo(engine::render::SpriteCatalogue& catalogue);
+    /// The gas station as it first stands (440 x 360 texels, standing on the bottom edge);
+    /// its later levels are painted over it.
+    static void PaintGasStation(engine::render::Painter& p);
 };
 
 }  // namespace Art
