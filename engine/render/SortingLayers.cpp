@@ -19,9 +19,12 @@ void SortingLayers::Set(std::vector<std::string> names) {
 }
 
 int SortingLayers::IndexOf(std::string_view name) const {
+    // A handful of layers, asked for every drawable every frame: a scan beats a hash of a
+    // string made for the purpose.
+    for (size_t i = 0; i < _names.size(); ++i)
+        if (_names[i] == name)
+            return static_cast<int>(i);
     std::string key(name);
-    if (auto it = _index.find(key); it != _index.end())
-        return it->second;
     if (_reported.insert(key).second)
         log::Warning("Unknown sorting layer '{0}', drawn as Default", key);
     return _index.at("Default");
