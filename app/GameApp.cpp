@@ -8,6 +8,7 @@
 #include "GameContent.h"
 #include "engine/anim/Register.h"
 #include "engine/async/Scheduler.h"
+#include "engine/core/AppIdentity.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
@@ -31,15 +32,23 @@ namespace {
 constexpr const char* kStartScene = "Start";
 // Objects of the start scene that drive the normal start-up flow; `--scene` leaves them off.
 constexpr const char* kStartupFlowTag = "StartupFlow";
+
+// Who the game is to the platform.
+engine::AppIdentity GameIdentity() {
+    return {.title = "Station Siege", .folderName = "station-siege", .logName = "siege"};
+}
 }  // namespace
 
-GameApp::GameApp(platform::LaunchOptions options) : _options(std::move(options)) {}
+GameApp::GameApp(platform::LaunchOptions options, GameOptions gameOptions)
+    : _options(std::move(options)), _gameOptions(std::move(gameOptions)) {}
 
 GameApp::~GameApp() {
     Shutdown();
 }
 
 bool GameApp::Start(std::string& error) {
+    const engine::AppIdentity identity = GameIdentity();
+    engine::log::SetName(identity.logName);
     if (_options.logLevel)
         engine::log::SetMinLevel(*_options.logLevel);
 
@@ -71,7 +80,7 @@ bool GameApp::Start(std::string& error) {
         _script.emplace(std::move(events));
     }
 
-    _dataFolder = platform::ResolveDataFolder(_options.dataDir, error);
+    _dataFolder = platform::ResolveDataFolder(_options.dataDir, identity.folderName, error);
     if (_dataFolder.empty())
         return false;
 
@@ -88,6 +97,7 @@ bool GameApp::Start(std::string& error) {
     Art::ProceduralArt::Install(*_sprites, *_assets);
 
     engine::render::WindowOptions windowOptions;
+    windowOptions.title = identity.title;
     windowOptions.width = _options.windowWidth;
     windowOptions.height = _options.windowHeight;
     windowOptions.headless = _options.headless;
@@ -130,6 +140,7 @@ bool GameApp::Start(std::string& error) {
     _appScope->BindInstance(*_sprites);
     _appScope->BindInstance(_summary);
     _appScope->BindInstance(_options);
+    _appScope->BindInstance(_gameOptions);
     _appScope->Build();
 
     engine::RegisterPhysicsComponents(*_registry);

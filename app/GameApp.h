@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "GameOptions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ComponentRegistry.h"
@@ -16,15 +17,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/input/InputSystem.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/SpriteCatalogue.h"
+#include "engine/ui/EventSystem.h"
 
 class GameApp {
 public:
-    explicit GameApp(engine::platform::LaunchOptions options);
+    GameApp(engine::platform::LaunchOptions options, GameOptions gameOptions);
     ~GameApp();
 
     /// Everything up to the first frame; false with a one-line reason on failure.
@@ -39,6 +40,7 @@ private:
     bool WriteStats(std::string& error);
 
     engine::platform::LaunchOptions _options;
+    GameOptions _gameOptions;
     bool _sdlStarted = false;
     std::filesystem::path _dataFolder;
     std::unique_ptr<engine::Runtime> _runtime;

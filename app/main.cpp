@@ -47,6 +47,7 @@ const CLI::Validator kWhole(
 
 int main(int argc, char** argv) {
     engine::platform::LaunchOptions o;
+    GameOptions game;
     std::string window, safeArea, logLevel;
     CLI::App cli{"Station Siege: run a roadside gas station besieged by zombies."};
     cli.set_version_flag("--version", std::string(engine::build::kVersion));
@@ -63,10 +64,10 @@ int main(int argc, char** argv) {
                    "Load this content scene instead of the normal start-up flow");
     cli.add_option("--input-script", o.inputScript, "Feed scripted input from this file")
         ->check(CLI::ExistingFile);
-    cli.add_option("--online-services", o.onlineServices,
+    cli.add_option("--online-services", game.onlineServices,
                    "How the online services answer: ok, fail or hang")
         ->check(CLI::IsMember({"ok", "fail", "hang"}));
-    cli.add_flag("--autoplay", o.autoplay, "A bot steers the joystick");
+    cli.add_flag("--autoplay", game.autoplay, "A bot steers the joystick");
     cli.add_option("--log-level", logLevel, "Least level written: info, warning, error or off")
         ->check(CLI::IsMember({"info", "warning", "error", "off"}));
     cli.add_option("--stats", o.stats, "At exit, write a JSON summary to this file");
@@ -100,12 +101,11 @@ int main(int argc, char** argv) {
         engine::log::ParseLevel(logLevel, level);
         o.logLevel = level;
     }
-#if SIEGE_RELEASE_BUILD
     // A release build writes no log line, whatever the command line says.
-    engine::log::SetEnabled(false);
-#endif
+    if (!engine::build::kDebugBuild)
+        engine::log::SetEnabled(false);
 
-    GameApp app(o);
+    GameApp app(o, game);
     std::string error;
     if (!app.Start(error)) {
         std::fprintf(stderr, "station-siege: %s\n", error.c_str());

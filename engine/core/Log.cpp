@@ -14,6 +14,7 @@ struct LogState {
     LogLevel minLevel = LogLevel::Info;
     Capture* capture = nullptr;
     std::set<std::string, std::less<>> writtenOnce;
+    std::string name = "log";
     std::shared_ptr<spdlog::logger> logger;
 };
 
@@ -26,7 +27,7 @@ spdlog::logger& Logger() {
     auto& s = State();
     if (!s.logger) {
         s.logger = std::make_shared<spdlog::logger>(
-            "siege", std::make_shared<spdlog::sinks::stderr_sink_st>());
+            s.name, std::make_shared<spdlog::sinks::stderr_sink_st>());
         s.logger->set_pattern("[%l] %v");
         s.logger->set_level(spdlog::level::trace);
     }
@@ -68,6 +69,13 @@ void WriteOnce(LogLevel level, std::string_view text) {
 
 void ForgetWrittenOnce() {
     State().writtenOnce.clear();
+}
+
+void SetName(std::string_view name) {
+    auto& s = State();
+    s.name = name;
+    // Made again with the new name the next time a line is written.
+    s.logger.reset();
 }
 
 void SetEnabled(bool enabled) {

@@ -66,6 +66,9 @@ void ErrorOnce(fmt::format_string<Args...> f, Args&&... args) {
 /// each start with a clean memory.
 void ForgetWrittenOnce();
 
+/// The log's name, given by the application at start-up (until then it is just "log").
+void SetName(std::string_view name);
+
 /// The master switch; a release build turns it off at start-up and nothing is written.
 void SetEnabled(bool enabled);
 bool IsEnabled();

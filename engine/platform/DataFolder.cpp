@@ -3,18 +3,21 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 
 #include "engine/core/Log.h"
 
 namespace engine::platform {
 
-std::filesystem::path ResolveDataFolder(const std::string& overridePath, std::string& error) {
+std::filesystem::path ResolveDataFolder(const std::string& overridePath,
+                                        const std::string& folderName, std::string& error) {
     std::filesystem::path folder;
     if (!overridePath.empty()) {
         folder = overridePath;
     } else {
-        char* pref = SDL_GetPrefPath("", "station-siege");
+        assert(!folderName.empty());
+        char* pref = SDL_GetPrefPath("", folderName.c_str());
         if (!pref) {
             error = std::string("no preference folder: ") + SDL_GetError();
             return {};

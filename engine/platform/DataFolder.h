@@ -5,10 +5,11 @@
 
 namespace engine::platform {
 
-/// The folder given on the command line, or SDL's per-user preference folder for this game
-/// ("~/.local/share/station-siege/" on Linux). Created if missing; returns an empty path
-/// with `error` set when it cannot be had.
-std::filesystem::path ResolveDataFolder(const std::string& overridePath, std::string& error);
+/// The folder given on the command line, or SDL's per-user preference folder named
+/// `folderName` ("~/.local/share/<folderName>/" on Linux). Created if missing; returns an
+/// empty path with `error` set when it cannot be had.
+std::filesystem::path ResolveDataFolder(const std::string& overridePath,
+                                        const std::string& folderName, std::string& error);
 
 /// Opens a web address in the user's browser. Only http and https addresses are opened;
 /// anything else is refused (returns false) so a content or translation entry can never

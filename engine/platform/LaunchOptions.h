@@ -1,6 +1,7 @@
 #pragma once
-// What the command line asked of this run. The application puts it in the outermost service
-// scope, so any service may read it.
+// What the command line asked of this run, as far as the engine is concerned; options only
+// the game knows sit in a struct of the game's beside it. The application puts both in the
+// outermost service scope, so any service may read them.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,8 +21,6 @@ struct LaunchOptions {
     long long screenshotFrame = -1;
     std::string scene;        // a content scene to load instead of the normal start-up flow
     std::string inputScript;  // scripted input, one event a line
-    std::string onlineServices = "ok";  // ok, fail or hang
-    bool autoplay = false;
     std::optional<LogLevel> logLevel;
     std::string stats;  // JSON summary written at exit
     int windowWidth = 540;

@@ -17,10 +17,10 @@
 #include "Core/Managers/GameState/GameStateManager.h"
 #include "Core/Managers/IRequireSetup.h"
 #include "Core/Managers/IRequireValidation.h"
+#include "GameOptions.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/RunSummary.h"
 #include "engine/di/SignalBus.h"
-#include "engine/platform/LaunchOptions.h"
 
 void RegisterAppShell(engine::content::ComponentRegistry& registry,
                       engine::content::AssetDatabase& assets) {

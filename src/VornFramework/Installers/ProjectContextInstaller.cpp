@@ -22,12 +22,12 @@
 #include "engine/core/RunSummary.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "engine/platform/LaunchOptions.h"
 // The instances' collaborators: binding an instance needs them complete.
 #include "Core/Managers/GameSettingsManager.h"
 #include "Core/Managers/GameState/GameStateManager.h"
 #include "Core/Managers/IRequireSetup.h"
 #include "Core/Managers/IRequireValidation.h"
+#include "GameOptions.h"
 
 namespace VornFramework::Installers {
 

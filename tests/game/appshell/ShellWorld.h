@@ -15,6 +15,7 @@
 #include "Core/Managers/ShellRegistration.h"
 #include "Core/StateMachine/StateMachineUpdater.h"
 #include "GameContent.h"
+#include "GameOptions.h"
 #include "VornFramework/Installers/AppShellRegistration.h"
 #include "VornFramework/Managers/ApplicationManager.h"
 #include "engine/async/Scheduler.h"
@@ -52,6 +53,7 @@ struct ShellWorld : ::testing::Test {
     std::filesystem::path dataFolder = test::FreshFolder("appshell-data");
     const std::filesystem::path assetsRoot = engine::build::kAssetsDir;
     engine::platform::LaunchOptions options;
+    GameOptions gameOptions;
     engine::RunSummary summary;
     engine::log::Capture capture;
     engine::content::ComponentRegistry registry;
@@ -101,6 +103,7 @@ struct ShellWorld : ::testing::Test {
         appScope.BindInstance(*audio);
         appScope.BindInstance(summary);
         appScope.BindInstance(options);
+        appScope.BindInstance(gameOptions);
         appScope.BindInstance(input);
         appScope.Build();
         start = &loader->LoadSceneFromJson(startScene, "Start", "Start.json", &appScope, true);

@@ -53,7 +53,7 @@ TEST_F(ShellWorld, AFirstLaunchWritesTheStartUpLinesInOrderAndOpensTheGameplay) 
 }
 
 TEST_F(ShellWorld, OnlineServicesThatNeverAnswerHoldTheGameplayBackForTenSeconds) {
-    options.onlineServices = "hang";
+    gameOptions.onlineServices = "hang";
     Boot(ShippedStartScene());
     RunFor(9.9);
     EXPECT_EQ(States(), Strings{"InitialLaunch"});
@@ -66,7 +66,7 @@ TEST_F(ShellWorld, OnlineServicesThatNeverAnswerHoldTheGameplayBackForTenSeconds
 }
 
 TEST_F(ShellWorld, FailingOnlineServicesAreLoggedAndStartUpGoesOn) {
-    options.onlineServices = "fail";
+    gameOptions.onlineServices = "fail";
     Boot(ShippedStartScene());
     RunFor(0.5);
     EXPECT_GE(LineIndex("OrvelAuthenticationManager: Error initializing authentication "

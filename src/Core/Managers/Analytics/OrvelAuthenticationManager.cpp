@@ -2,13 +2,13 @@
 
 #include <exception>
 
+#include "GameOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/LaunchOptions.h"
 
 namespace Core::Managers::Analytics {
 
-void OrvelAuthenticationManager::Construct(engine::platform::LaunchOptions& options) {
+void OrvelAuthenticationManager::Construct(GameOptions& options) {
     OrvelServicesAnswer answer = OrvelServicesAnswer::Ok;
     if (!ParseOrvelServicesAnswer(options.onlineServices, answer))
         engine::log::Warning("OrvelAuthenticationManager: unknown online services mode '{0}'",

@@ -8,9 +8,7 @@
 #include "Core/Managers/Misc/SdkInitializer.h"
 #include "engine/async/Task.h"
 
-namespace engine::platform {
-struct LaunchOptions;
-}
+struct GameOptions;
 
 namespace Core::Managers::Analytics {
 
@@ -18,9 +16,9 @@ namespace Core::Managers::Analytics {
 /// Initialize (at most the time-out) and goes on whatever the outcome.
 class OrvelAuthenticationManager : public Misc::SdkInitializer {
 public:
-    /// Collaborators, given by the container: the run's options say how the stand-in of the
+    /// Collaborators, given by the container: the game's options say how the stand-in of the
     /// online services answers.
-    void Construct(engine::platform::LaunchOptions& options);
+    void Construct(GameOptions& options);
 
     /// Replaces the online services the manager talks to (tests).
     void SetServices(std::shared_ptr<OrvelServices> services) { _services = std::move(services); }
