@@ -31,8 +31,8 @@ public:
     explicit PhysicsLayers(std::vector<std::string> names);
 
     /// Reads the "layers" list and the "collisions" table of a physics settings object:
-    ///   "layers": ["Default", "Player", ...],
-    ///   "collisions": { "Player": ["Default", "Enemy"], ... }
+    ///   "layers": ["Default", "Props", "Actors", ...],
+    ///   "collisions": { "Actors": ["Default", "Props"], ... }
     /// A pair collides when either layer lists the other; a pair nobody lists does not.
     /// Without a "collisions" table every pair collides. Bad entries are logged as errors
     /// naming `where` and are skipped.

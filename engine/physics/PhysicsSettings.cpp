@@ -6,11 +6,6 @@
 
 namespace engine {
 
-PhysicsLayers PhysicsSettings::SystemLayers() {
-    return PhysicsLayers(
-        {"Default", "Player", "Enemy", "Bullet", "Damaging", "Car", "GasStation", "Wall"});
-}
-
 namespace {
 
 void ReadIterations(const nlohmann::json& physics, const char* key, int& out,

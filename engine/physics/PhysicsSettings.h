@@ -21,11 +21,8 @@ struct PhysicsSettings {
     Vec2 gravity{0, 0};
     int velocityIterations = 8;
     int positionIterations = 3;
-    PhysicsLayers layers = SystemLayers();
-
-    /// The layers the engine's users name, every pair colliding; used when no settings file
-    /// says otherwise.
-    static PhysicsLayers SystemLayers();
+    /// Only "Default" unless the settings file names the project's layers.
+    PhysicsLayers layers;
 
     /// Reads the "physics" member of a project settings document. Missing members keep their
     /// defaults; bad values are logged as errors naming `fileName` and keep their defaults.

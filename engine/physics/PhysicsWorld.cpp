@@ -28,8 +28,8 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
       _bullets(std::make_unique<BulletSweep>()),
       _world(std::make_unique<b2World>(ToB2(settings.gravity))) {
     _world->SetContactListener(_contacts.get());
-    // Zombies pressing on a wall would re-run the continuous pass every step; bullets are
-    // swept by the engine instead.
+    // A crowd of bodies pressing on a wall would re-run the continuous pass every step;
+    // bullets are swept by the engine instead.
     _world->SetContinuousPhysics(false);
     _found.reserve(64);
 }

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "physics.gravity: expected [x, y]", 1},
         BadSettings{"IterationsOutOfRange", R"({"velocityIterations": 0, "layers": ["Default"]})",
                     "physics.velocityIterations: expected a whole number from 1 to 100", 1},
-        BadSettings{"NotAnObject", R"([1, 2])", "physics: expected an object", 8}),
+        BadSettings{"NotAnObject", R"([1, 2])", "physics: expected an object", 1}),
     ::test::RowName{});
 
 TEST(PhysicsSettingsTest, TheProjectFileLoadsCleanlyWithTheLayersTheGameNames) {
@@ -125,7 +125,11 @@ TEST(PhysicsSettingsTest, AMissingFileGivesTheDefaultsAndAnError) {
     PhysicsSettings settings = PhysicsSettings::Load(assets);
     ASSERT_EQ(capture.Lines().size(), 1u);
     EXPECT_EQ(capture.Lines()[0].level, engine::LogLevel::Error);
-    EXPECT_EQ(settings.layers.NameToLayer("GasStation"), 6);
+    // The engine names no layer of its own but "Default".
+    EXPECT_EQ(settings.layers.names(), std::vector<std::string>{"Default"});
+    EXPECT_EQ(settings.gravity, (engine::Vec2{0, 0}));
+    EXPECT_EQ(settings.velocityIterations, 8);
+    EXPECT_EQ(settings.positionIterations, 3);
 }
 
 struct LayerPair {
