@@ -7,7 +7,7 @@
 //     "animations": [ { "name": "Walk", "duration": 0.6,
 //                       "parts": [ { "part": "LegL", "rotation": [ {"time": 0, "value": 20}, ...],
 //                                    "position": [...], "scale": [...], "color": [...],
-//                                    "sprite": [ {"time": 0, "value": "Art/ZombieLegA"} ] } ] } ] }
+//                                    "sprite": [ {"time": 0, "value": "Art/LegA"} ] } ] } ] }
 //
 // Keys must be in time order and every timeline must name a listed part; anything else
 // fails the load with an error naming the file and the place.

@@ -2,10 +2,10 @@
 // A clip a TimelineAnimator plays: keyed tracks of its child objects and events at times.
 //
 //   "clip": { "duration": 6, "loop": false,
-//             "tracks": [ { "target": "Car", "position": [ {"time": 0, "value": [-8, 2]},
-//                                                          {"time": 3, "value": [0, 2]} ] } ],
+//             "tracks": [ { "target": "Lift", "position": [ {"time": 0, "value": [-8, 2]},
+//                                                           {"time": 3, "value": [0, 2]} ] } ],
 //             "events": [ { "time": 3, "calls": [ { "target": "Intro", "component":
-//                           "TrafficJamAnimation", "operation": "InitializeGameplay" } ] } ] }
+//                           "IntroSequence", "operation": "Finish" } ] } ] }
 #include <vector>
 
 #include "engine/anim/TimelineEvent.h"

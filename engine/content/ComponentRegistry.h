@@ -90,9 +90,9 @@ requires std::is_pointer_v<V> &&
 
 }  // namespace detail
 
-/// Adds operations to a registered type: `.Op("Resume", &GameplayManager::Resume)`. An
+/// Adds operations to a registered type: `.Op("Open", &Door::Open)`. An
 /// operation takes nothing or one argument: a number, string, bool, enumeration, data asset
-/// (`WeaponData*`), template (`TemplateRef`), scene object or component (by path in the
+/// (`ItemData*`), template (`TemplateRef`), scene object or component (by path in the
 /// file), or anything else a field can be. What it returns is dropped. A member of a base
 /// class may be given, and so may a callable taking `T&` and at most one argument.
 template <class T>

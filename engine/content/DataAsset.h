@@ -1,5 +1,5 @@
 #pragma once
-// Editor-authored data objects (weapon data, resource kinds, settings), read from JSON
+// Editor-authored data objects (item tables, level settings), read from JSON
 // files under assets/Data with a "type" tag, loaded once and shared by path.
 #include <string>
 
@@ -12,7 +12,7 @@ public:
     virtual ~DataAsset() = default;
     /// Names every editor field; the loader reads the file through it.
     virtual void Fields(FieldVisitor&) {}
-    /// The asset path it was loaded from ("Data/Weapons/Pistol").
+    /// The asset path it was loaded from ("Data/Levels/First").
     const std::string& assetPath() const { return _assetPath; }
     /// The type tag it was registered under.
     const std::string& typeName() const { return _typeName; }

@@ -5,7 +5,7 @@
 //   void Fields(engine::content::FieldVisitor& v) {
 //       v.Field("speed", speed);
 //       v.Field("target", target);        // a Component* or GameObject*: a path in the file
-//       v.Field("weaponData", weaponData); // a DataAsset*: an asset path
+//       v.Field("itemData", itemData);    // a DataAsset*: an asset path
 //   }
 //
 // Reading fails with a ContentError naming the file, the place and the field for a wrong
@@ -45,7 +45,7 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
-/// A template object named by asset path ("Templates/Zombie").
+/// A template object named by asset path ("Templates/Crate").
 struct TemplateRef {
     std::string path;
     bool empty() const { return path.empty(); }

@@ -8,7 +8,7 @@
 //     "transform": { "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z] },
 //     "components": [ { "type": "SpriteRenderer", "enabled": true, FIELD: VALUE, ... } ],
 //     "children": [ OBJECT, ... ],
-//     "template": "Templates/Zombie",   (instead of components/children: a copy of it)
+//     "template": "Templates/Crate",    (instead of components/children: a copy of it)
 //     "overrides": [ { "child": "Label", "component": "WorldText", "fields": { ... } } ] }
 // A template file (assets/Templates/NAME.json) holds one OBJECT. A copy's overrides set
 // editor fields of its components (of its root, or of the object at "child" below it) on top

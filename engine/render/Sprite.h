@@ -1,6 +1,6 @@
 #pragma once
 // A picture to draw: a region of a texture, a pivot and a scale. Sprites are data assets,
-// so content files name them by asset path ("Art/Player") like any other asset.
+// so content files name them by asset path ("Art/Crate") like any other asset.
 #include <memory>
 #include <string>
 

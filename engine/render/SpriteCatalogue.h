@@ -1,5 +1,5 @@
 #pragma once
-// Every sprite of the game by name ("Art/Player", "Art/UI/Button"). Procedural sprites are
+// Every sprite of the game by name ("Art/Crate", "Art/UI/Button"). Procedural sprites are
 // added with the painting that makes their pixels, which runs the first time they are drawn;
 // a PNG under assets/Art with the same name replaces the painting. Once published to the
 // asset database the sprites are data assets that content files name by path.

@@ -1,5 +1,5 @@
 #pragma once
-// A text label placed in the world (price tags, progress counters above pay-in circles),
+// A text label placed in the world (price tags, progress counters above pickups),
 // sorted with the sprites around it.
 #include <string>
 

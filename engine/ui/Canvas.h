@@ -1,7 +1,7 @@
 #pragma once
 // The root of a UI tree. A screen-space canvas covers the screen (its size is the screen's
 // divided by its scaler's scale) and is drawn over the world; a world-space canvas sits in
-// the world like a sprite (refuel bars above cars, price tags) and is sorted with them.
+// the world like a sprite (health bars above characters, price tags) and is sorted with them.
 // Children draw in sibling order, so later siblings are on top; the same order decides
 // which element a pointer hits.
 #include <optional>
