@@ -7,20 +7,22 @@
 #include "Art/ProceduralArt.h"
 #include "GameContent.h"
 #include "engine/anim/Register.h"
-#include "engine/async/Scheduler.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/core/AppIdentity.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
-#include "engine/input/InputFrame.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Register.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Register.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Window.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Register.h"
 
 using engine::log::Error;
@@ -84,90 +86,80 @@ bool GameApp::Start(std::string& error) {
     if (_dataFolder.empty())
         return false;
 
-    _runtime = std::make_unique<engine::Runtime>(_options.seed);
-    engine::Runtime& rt = *_runtime;
-    _registry = std::make_unique<engine::content::ComponentRegistry>();
-    _assets = std::make_unique<engine::content::AssetDatabase>(engine::build::kAssetsDir);
-
-    _input = std::make_unique<engine::input::InputSystem>();
-    _input->SetScreenSize(_options.windowWidth, _options.windowHeight);
+    engine::host::HostOptions hostOptions;
+    hostOptions.seed = _options.seed;
+    hostOptions.headless = _options.headless;
+    hostOptions.window.title = identity.title;
+    hostOptions.window.width = _options.windowWidth;
+    hostOptions.window.height = _options.windowHeight;
+    hostOptions.preferencesFile = _dataFolder / "prefs.json";
+    try {
+        _host = std::make_unique<engine::host::FrameHost>(hostOptions);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    engine::host::FrameHost& host = *_host;
+    engine::Runtime& rt = host.runtime();
+    engine::content::AssetDatabase& assets = host.assets();
+    engine::content::ComponentRegistry& registry = host.registry();
+    engine::content::SceneLoader& loader = host.scenes();
+    // Layer masks in content are read against the world's layers.
+    assets.SetLayerNames(&host.physics().layers());
+    host.audio().LoadMixer("Audio/Mixer.json");
+    if (_options.safeArea)
+        host.screen().SetSimulatedSafeArea(*_options.safeArea);
+    // The command line counts frames from 0; the runtime's first frame is 1.
+    if (!_options.screenshot.empty())
+        host.renderer().ScheduleScreenshot(_options.screenshot, _options.screenshotFrame + 1);
 
     // Every sprite the content names is painted (or read from a PNG) before any scene loads.
     _sprites = std::make_unique<engine::render::SpriteCatalogue>();
-    Art::ProceduralArt::Install(*_sprites, *_assets);
-
-    engine::render::WindowOptions windowOptions;
-    windowOptions.title = identity.title;
-    windowOptions.width = _options.windowWidth;
-    windowOptions.height = _options.windowHeight;
-    windowOptions.headless = _options.headless;
-    auto window = engine::render::Window::Create(windowOptions, error);
-    if (!window)
-        return false;
-
-    // Systems run in this order within each phase of the frame.
-    rt.AddSystem<engine::input::InputFrame>(*_input);
-    _events = &rt.AddSystem<engine::ui::EventSystem>(rt);
-    rt.AddSystem<engine::async::Scheduler>(rt);
-    auto& physics = rt.AddSystem<engine::PhysicsWorld>(engine::PhysicsSettings::Load(*_assets));
-    // Layer masks in content are read against the world's layers.
-    _assets->SetLayerNames(&physics.layers());
-    _prefs = &rt.AddSystem<platform::PreferenceStore>(_dataFolder / "prefs.json");
-    _loader = &rt.AddSystem<engine::content::SceneLoader>(rt, *_registry, *_assets);
-    auto& renderer = engine::render::Renderer::AddTo(rt, std::move(window), _assets->root());
-    if (_options.safeArea)
-        rt.GetSystem<engine::render::Screen>()->SetSimulatedSafeArea(*_options.safeArea);
-    // The command line counts frames from 0; the runtime's first frame is 1.
-    if (!_options.screenshot.empty())
-        renderer.ScheduleScreenshot(_options.screenshot, _options.screenshotFrame + 1);
-
-    _audio = std::make_unique<engine::audio::AudioEngine>(
-        engine::audio::AudioEngine::CreateBackend(_options.headless), engine::build::kAssetsDir);
-    _audio->LoadMixer("Audio/Mixer.json");
+    Art::ProceduralArt::Install(*_sprites, assets);
 
     // The outermost scope: engine services every scene may ask for.
     _appScope = std::make_unique<engine::di::Container>();
     _appScope->BindInstance(rt);
-    _appScope->BindInstance(*_registry);
-    _appScope->BindInstance(*_assets);
-    _appScope->BindInstance(*_loader);
-    _appScope->BindInstance(*_prefs);
-    _appScope->BindInstance(*_audio);
-    _appScope->BindInstance(*_input);
-    _appScope->BindInstance(physics);
-    _appScope->BindInstance(*_events);
-    _appScope->BindInstance(renderer);
+    _appScope->BindInstance(registry);
+    _appScope->BindInstance(assets);
+    _appScope->BindInstance(loader);
+    _appScope->BindInstance(host.preferences());
+    _appScope->BindInstance(host.audio());
+    _appScope->BindInstance(host.input());
+    _appScope->BindInstance(host.physics());
+    _appScope->BindInstance(host.events());
+    _appScope->BindInstance(host.renderer());
     _appScope->BindInstance(*_sprites);
     _appScope->BindInstance(_summary);
     _appScope->BindInstance(_options);
     _appScope->BindInstance(_gameOptions);
     _appScope->Build();
 
-    engine::RegisterPhysicsComponents(*_registry);
-    engine::render::RegisterRenderComponents(*_registry);
-    engine::anim::RegisterAnimComponents(*_registry);
-    engine::anim::RegisterAnimAssets(*_assets);
-    engine::ui::RegisterUiComponents(*_registry);
-    RegisterGameContent(*_registry, *_assets);
+    engine::RegisterPhysicsComponents(registry);
+    engine::render::RegisterRenderComponents(registry);
+    engine::anim::RegisterAnimComponents(registry);
+    engine::anim::RegisterAnimAssets(assets);
+    engine::ui::RegisterUiComponents(registry);
+    RegisterGameContent(registry, assets);
 
     try {
         engine::Scene* start = nullptr;
         if (!_options.scene.empty()) {
-            _loader->beforeRelease = [](engine::Scene& scene) {
+            loader.beforeRelease = [](engine::Scene& scene) {
                 for (auto& root : scene.roots())
                     if (root->tag() == kStartupFlowTag)
                         root->SetActive(false);
             };
         }
-        if (_assets->Exists(std::string("Scenes/") + kStartScene)) {
-            start = &_loader->LoadScene(kStartScene, _appScope.get(), true);
+        if (assets.Exists(std::string("Scenes/") + kStartScene)) {
+            start = &loader.LoadScene(kStartScene, _appScope.get(), true);
         } else {
             start = &rt.CreateScene(kStartScene, true);
         }
-        _loader->beforeRelease = nullptr;
+        loader.beforeRelease = nullptr;
         _summary.Append("scenes_loaded", start->name());
         if (!_options.scene.empty()) {
-            engine::Scene& content = _loader->LoadScene(_options.scene, _loader->ScopeOf(*start));
+            engine::Scene& content = loader.LoadScene(_options.scene, loader.ScopeOf(*start));
             _summary.Append("scenes_loaded", content.name());
         }
     } catch (const std::exception& e) {
@@ -178,9 +170,9 @@ bool GameApp::Start(std::string& error) {
 }
 
 void GameApp::HandleEvent(const SDL_Event& event) {
-    engine::Runtime& rt = *_runtime;
-    _input->HandleEvent(event);
-    _events->QueueSdlEvent(event);
+    engine::Runtime& rt = _host->runtime();
+    _host->input().HandleEvent(event);
+    _host->events().QueueSdlEvent(event);
     switch (event.type) {
         case SDL_QUIT:
             rt.Quit();
@@ -211,11 +203,12 @@ void GameApp::PumpEvents() {
         HandleEvent(event);
     }
     if (_script)
-        for (const SDL_Event& e : _script->Due(_runtime->time().frameCount + 1)) HandleEvent(e);
+        for (const SDL_Event& e : _script->Due(_host->runtime().time().frameCount + 1))
+            HandleEvent(e);
 }
 
 int GameApp::Run() {
-    engine::Runtime& rt = *_runtime;
+    engine::Runtime& rt = _host->runtime();
     using clock = engine::FramePacer::Clock;
     engine::FramePacer pacer;
     auto last = clock::now();
@@ -236,7 +229,6 @@ int GameApp::Run() {
         }
         last = begin;
         rt.Step(dt);
-        _audio->Update(rt.time().unscaledDeltaTime);
 
         double ms = std::chrono::duration<double, std::milli>(clock::now() - begin).count();
         frameMsSum += ms;
@@ -276,18 +268,16 @@ void GameApp::Shutdown() {
     if (_shutDown)
         return;
     _shutDown = true;
-    if (_runtime) {
-        _runtime->SendAppQuit();
-        _summary.Set("frames", _runtime->time().frameCount);
-        _summary.Set("game_seconds", _runtime->time().time);
-        _summary.Set("unscaled_seconds", _runtime->time().unscaledTime);
-        if (_prefs)
-            _prefs->Save();
-        _runtime.reset();
+    if (_host) {
+        engine::Runtime& rt = _host->runtime();
+        rt.SendAppQuit();
+        _summary.Set("frames", rt.time().frameCount);
+        _summary.Set("game_seconds", rt.time().time);
+        _summary.Set("unscaled_seconds", rt.time().unscaledTime);
+        _host->preferences().Save();
+        _host.reset();
     }
     _appScope.reset();
-    _audio.reset();
-    _input.reset();
     _sprites.reset();
     if (_sdlStarted)
         SDL_Quit();

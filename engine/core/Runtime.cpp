@@ -1,6 +1,10 @@
 #include "engine/core/Runtime.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/BuildInfo.h"
 
@@ -29,7 +33,8 @@ Runtime::~Runtime() {
     }
     FlushDestroys();
     _scenes.clear();
-    _systems.clear();
+    // Systems go in the reverse order they came in: a later one may lean on an earlier one.
+    while (!_systems.empty()) _systems.pop_back();
 }
 
 Scene& Runtime::CreateScene(std::string name, bool persistent) {
@@ -57,8 +62,13 @@ Scene* Runtime::FindScene(std::string_view name) const {
     return nullptr;
 }
 
-void Runtime::RemoveSystem(FrameSystem& system) {
-    std::erase_if(_systems, [&](auto& s) { return s.get() == &system; });
+void Runtime::MissingSystem(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::fprintf(stderr, "No %s in this runtime: the frame host was made without it\n",
+                 status == 0 && name ? name : type.name());
+    std::free(name);
+    std::abort();
 }
 
 // --- lifecycle --------------------------------------------------------------------------

@@ -1,14 +1,16 @@
 #pragma once
 // One running game: its scenes, the clock, the random source and the frame loop.
 //
-// A frame, on one thread: frame-begin systems (platform events, input) -> first-frame hooks
-// -> physics steps while the accumulated game time holds a fixed step (every component's
-// OnPhysicsStep, then the systems' physics step: the world step and its contact events)
-// -> OnFrame -> routines -> tweens -> OnLateFrame -> deferred destroys and scene unloads
-// -> frame-end systems -> draw systems.
+// A frame, on one thread: frame begin (input, the screen's size, pointer events) ->
+// first-frame hooks -> physics steps while the accumulated game time holds a fixed step
+// (every component's OnPhysicsStep, then the world step and its contact events) -> OnFrame
+// -> routines -> tweens -> OnLateFrame -> deferred destroys and scene unloads -> frame end
+// (preferences, ended scene scopes, audio) -> drawing. Each phase calls the systems in the
+// one order the frame host adds them in (engine/host/FrameHost.h).
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -20,11 +22,11 @@ namespace engine {
 class Runtime;
 
 /// An engine service driven by the frame loop (physics, routines, tweens, audio, drawing).
-/// Every hook has an empty default; systems run in the order they were added.
+/// Every hook has an empty default; systems run in the order the frame host added them.
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
-    /// Start of the frame: platform events and input.
+    /// Start of the frame: input, the screen's size, pointer events.
     virtual void OnFrameBegin(Runtime&) {}
     /// One physics step of `step` game seconds, after every component's OnPhysicsStep.
     virtual void OnPhysicsStep(Runtime&, float /*step*/) {}
@@ -32,7 +34,7 @@ public:
     virtual void OnRoutines(Runtime&) {}
     /// After routines: tweens in game and unscaled time.
     virtual void OnTweens(Runtime&) {}
-    /// After late hooks, destroys and unloads.
+    /// After late hooks, destroys and unloads: preferences, ended scopes, audio.
     virtual void OnFrameEnd(Runtime&) {}
     /// Last: drawing.
     virtual void OnDraw(Runtime&) {}
@@ -76,7 +78,7 @@ public:
     Scene* FindScene(std::string_view name) const;
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return _scenes; }
 
-    // Systems, owned by the runtime.
+    // Systems, owned by the runtime and freed after its scenes, last added first.
     template <class T, class... Args>
     T& AddSystem(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
@@ -84,6 +86,7 @@ public:
         _systems.push_back(std::move(owned));
         return ref;
     }
+    /// The system of type T, or null.
     template <class T>
     T* GetSystem() const {
         for (auto& s : _systems)
@@ -91,7 +94,14 @@ public:
                 return t;
         return nullptr;
     }
-    void RemoveSystem(FrameSystem& system);
+    /// The system of type T. A runtime without one is a programmer error: it is reported
+    /// and the program stops.
+    template <class T>
+    T& System() const {
+        if (T* t = GetSystem<T>())
+            return *t;
+        MissingSystem(typeid(T));
+    }
 
     // Time.
     const FrameTime& time() const { return _time; }
@@ -127,6 +137,7 @@ private:
     friend class Component;
     friend class Scene;
 
+    [[noreturn]] static void MissingSystem(const std::type_info& type);
     void ActivateComponents(GameObject& object);
     void DeactivateComponents(GameObject& object);
     void CreateAndEnable(Component& c);
