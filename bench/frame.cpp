@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/async/Routine.h"
+#include "engine/async/Scheduler.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/SignalBus.h"
+#include "engine/host/FrameHost.h"
 
 namespace {
 
@@ -24,7 +26,8 @@ protected:
 
 // N objects, each with a moving component and an idle one, stepped at 60 frames a second.
 void BM_FrameWithComponents(benchmark::State& state) {
-    engine::Runtime runtime;
+    engine::host::FrameHost host({.systems = engine::host::Systems::None});
+    engine::Runtime& runtime = host.runtime();
     engine::Scene& scene = runtime.CreateScene("Bench");
     for (int i = 0; i < state.range(0); ++i) {
         auto& o = scene.CreateObject("o");
@@ -63,8 +66,8 @@ engine::async::Routine Blink(int& n) {
 
 // N routines waiting in game time, resumed as their waits run out.
 void BM_RoutinesWaiting(benchmark::State& state) {
-    engine::Runtime runtime;
-    runtime.AddSystem<engine::async::Scheduler>(runtime);
+    engine::host::FrameHost host({.systems = engine::host::Systems::Routines});
+    engine::Runtime& runtime = host.runtime();
     engine::Scene& scene = runtime.CreateScene("Bench");
     int n = 0;
     for (int i = 0; i < state.range(0); ++i) {

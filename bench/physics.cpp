@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -78,8 +79,10 @@ protected:
 
 void BM_EngineStep(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    engine::Runtime runtime;
-    auto& world = runtime.AddSystem<engine::PhysicsWorld>(Settings());
+    engine::host::FrameHost host(
+        {.systems = engine::host::Systems::Physics, .physics = Settings()});
+    engine::Runtime& runtime = host.runtime();
+    auto& world = host.physics();
     engine::Scene& scene = runtime.CreateScene("Bench");
 
     engine::GameObject& wall = scene.CreateObject("Wall");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 
@@ -13,9 +14,10 @@ namespace tw = engine::tween;
 namespace {
 
 struct Crowd {
-    engine::Runtime runtime{3};
+    engine::host::FrameHost host{{.systems = engine::host::Systems::Tweens, .seed = 3}};
+    engine::Runtime& runtime = host.runtime();
     engine::Scene& scene = runtime.CreateScene("Bench");
-    tw::TweenManager& tweens = tw::TweenManager::Install(runtime);
+    tw::TweenManager& tweens = host.tweens();
     std::vector<engine::GameObject*> objects;
     std::vector<float> values = std::vector<float>(200, 0.0f);
 

@@ -9,6 +9,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
+#include "engine/host/FrameHost.h"
 
 namespace {
 
@@ -80,11 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::ParseJsonOrDiscarded(std::string_view(reinterpret_cast<const char*>(data), size));
     if (file.is_discarded())
         return 0;
-    engine::Runtime runtime;
-    engine::content::ComponentRegistry registry;
-    registry.Register<Holder>("Holder").Op("Add", &Holder::Add);
-    engine::content::AssetDatabase assets(SIEGE_FUZZ_ASSETS);
-    auto& loader = runtime.AddSystem<engine::content::SceneLoader>(runtime, registry, assets);
+    engine::host::FrameHost host(
+        {.systems = engine::host::Systems::Scenes, .assetRoot = SIEGE_FUZZ_ASSETS});
+    engine::Runtime& runtime = host.runtime();
+    host.registry().Register<Holder>("Holder").Op("Add", &Holder::Add);
+    engine::content::SceneLoader& loader = host.scenes();
     try {
         engine::Scene& scene = loader.LoadSceneFromJson(file, "Fuzz", "fuzz.json", nullptr);
         for (int i = 0; i < 3; ++i) runtime.Step(0.02f);

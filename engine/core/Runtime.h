@@ -20,6 +20,9 @@
 namespace engine {
 
 class Runtime;
+namespace host {
+class FrameHost;
+}
 
 /// An engine service driven by the frame loop (physics, routines, tweens, audio, drawing).
 /// Every hook has an empty default; systems run in the order the frame host added them.
@@ -78,9 +81,15 @@ public:
     Scene* FindScene(std::string_view name) const;
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return _scenes; }
 
+    /// What adding a system takes: only the frame host makes one, so every runtime's systems
+    /// come from one place, in one order (engine/host/FrameHost.h).
+    class SystemKey {
+        friend class host::FrameHost;
+        SystemKey() = default;
+    };
     // Systems, owned by the runtime and freed after its scenes, last added first.
     template <class T, class... Args>
-    T& AddSystem(Args&&... args) {
+    T& AddSystem(SystemKey, Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         _systems.push_back(std::move(owned));

@@ -56,30 +56,29 @@ FrameHost::FrameHost(HostOptions options)
     if (Has(wanted, Systems::Input)) {
         _input = std::make_unique<input::InputSystem>();
         _input->SetScreenSize(options.window.width, options.window.height);
-        rt.AddSystem<input::InputFrame>(*_input);
+        Add<input::InputFrame>(*_input);
     }
     if (Has(wanted, Systems::Physics))
-        rt.AddSystem<PhysicsWorld>(options.physics ? *options.physics
-                                                   : PhysicsSettings::Load(_assets));
+        Add<PhysicsWorld>(options.physics ? *options.physics : PhysicsSettings::Load(_assets));
     if (Has(wanted, Systems::Routines))
-        rt.AddSystem<async::Scheduler>(rt);
+        Add<async::Scheduler>(rt);
     if (Has(wanted, Systems::Tweens))
-        rt.AddSystem<tween::TweenManager>(rt);
+        Add<tween::TweenManager>(rt);
     if (Has(wanted, Systems::Preferences)) {
         if (options.preferencesFile.empty())
-            rt.AddSystem<platform::PreferenceStore>();
+            Add<platform::PreferenceStore>();
         else
-            rt.AddSystem<platform::PreferenceStore>(options.preferencesFile);
+            Add<platform::PreferenceStore>(options.preferencesFile);
     }
     if (Has(wanted, Systems::Scenes))
-        rt.AddSystem<content::SceneLoader>(rt, _registry, _assets);
+        Add<content::SceneLoader>(rt, _registry, _assets);
     if (_audio)
-        rt.AddSystem<audio::AudioFrame>(*_audio);
-    rt.AddSystem<render::Screen>(options.window.width, options.window.height);
+        Add<audio::AudioFrame>(*_audio);
+    auto& screen = Add<render::Screen>(options.window.width, options.window.height);
     if (window)
-        render::Renderer::AddTo(rt, std::move(window), options.assetRoot);
+        Add<render::Renderer>(std::move(window), screen, options.assetRoot);
     if (Has(wanted, Systems::Interface))
-        rt.AddSystem<ui::EventSystem>(rt);
+        Add<ui::EventSystem>(rt);
 }
 
 FrameHost::~FrameHost() {

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ComponentRegistry.h"
@@ -94,11 +95,11 @@ struct HostOptions {
     std::filesystem::path assetRoot = build::kAssetsDir;
     /// The window; its size is also the screen's without a renderer, and the input's screen.
     /// Its `headless` follows the one above.
-    render::WindowOptions window;
+    render::WindowOptions window{};
     /// The physics world's settings; without them, the project settings in the assets.
-    std::optional<PhysicsSettings> physics;
+    std::optional<PhysicsSettings> physics{};
     /// The preference file; empty, the store lives in memory and is never written.
-    std::filesystem::path preferencesFile;
+    std::filesystem::path preferencesFile{};
 };
 
 class FrameHost {
@@ -132,6 +133,11 @@ public:
     ui::EventSystem& events() const;
 
 private:
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        return _runtime->AddSystem<T>(Runtime::SystemKey{}, std::forward<Args>(args)...);
+    }
+
     content::ComponentRegistry _registry;
     content::AssetDatabase _assets;
     std::unique_ptr<input::InputSystem> _input;

@@ -2,8 +2,7 @@
 // The one 2D physics world of a runtime, over Box2D: it steps in the fixed physics step,
 // keeps bodies and transforms in line, delivers contacts and answers overlap queries.
 //
-// Added to a runtime with its settings:
-//   runtime.AddSystem<PhysicsWorld>(PhysicsSettings::Load(assets));
+// The frame host makes it with its settings (given, or the project settings of the assets).
 // Rigid bodies and colliders find it through their runtime when they are enabled.
 //
 // Each physics step: colliders waiting for a body join it; bodies whose transforms were

@@ -22,11 +22,15 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-Renderer::Renderer(std::unique_ptr<Window> window, const std::filesystem::path& assetsRoot)
+Renderer::Renderer(std::unique_ptr<Window> window, Screen& screen,
+                   const std::filesystem::path& assetsRoot)
     : _window(std::move(window)),
+      _screen(screen),
       _text(std::make_unique<TextRenderer>(assetsRoot)),
       _graphics(std::make_unique<Graphics>(_window->sdlRenderer())),
-      _drawEveryFrame(!_window->headless()) {}
+      _drawEveryFrame(!_window->headless()) {
+    UpdateScreen();
+}
 
 Renderer::~Renderer() {
     // Textures belong to the SDL renderer, which the window destroys last.
@@ -36,28 +40,16 @@ Renderer::~Renderer() {
         SDL_DestroyTexture(_target);
 }
 
-Renderer& Renderer::AddTo(Runtime& runtime, std::unique_ptr<Window> window,
-                          const std::filesystem::path& assetsRoot) {
-    if (!runtime.GetSystem<Screen>())
-        runtime.AddSystem<Screen>();
-    Renderer& r = runtime.AddSystem<Renderer>(std::move(window), assetsRoot);
-    r.UpdateScreen(runtime);
-    return r;
-}
-
-void Renderer::UpdateScreen(Runtime& runtime) {
-    auto* screen = runtime.GetSystem<Screen>();
-    if (!screen)
-        return;
+void Renderer::UpdateScreen() {
     int w = 0, h = 0;
     _window->PixelSize(w, h);
     if (w > 0 && h > 0)
-        screen->SetSize(w, h);
-    screen->SetDpi(_window->dpi());
+        _screen.SetSize(w, h);
+    _screen.SetDpi(_window->dpi());
 }
 
 void Renderer::OnFrameBegin(Runtime& runtime) {
-    UpdateScreen(runtime);
+    UpdateScreen();
     FollowVSync(runtime);
 }
 
@@ -108,7 +100,7 @@ void Renderer::OnDraw(Runtime& runtime) {
 }
 
 void Renderer::DrawFrame(Runtime& runtime) {
-    UpdateScreen(runtime);
+    UpdateScreen();
     SDL_Renderer* sdl = _window->sdlRenderer();
     int w = 0, h = 0;
     _window->PixelSize(w, h);

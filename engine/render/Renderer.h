@@ -29,13 +29,11 @@ class ScreenOverlay;
 
 class Renderer : public FrameSystem {
 public:
-    /// Takes the window; text is looked for under `assetsRoot`/Fonts first.
-    Renderer(std::unique_ptr<Window> window, const std::filesystem::path& assetsRoot = {});
+    /// Takes the window and keeps `screen` to its size; text is looked for under
+    /// `assetsRoot`/Fonts first.
+    Renderer(std::unique_ptr<Window> window, Screen& screen,
+             const std::filesystem::path& assetsRoot = {});
     ~Renderer() override;
-
-    /// Adds a Screen (if the runtime has none) and the renderer to `runtime`.
-    static Renderer& AddTo(Runtime& runtime, std::unique_ptr<Window> window,
-                           const std::filesystem::path& assetsRoot = {});
 
     Window& window() const { return *_window; }
     Graphics& graphics() { return *_graphics; }
@@ -66,11 +64,12 @@ public:
     void OnDraw(Runtime& runtime) override;
 
 private:
-    void UpdateScreen(Runtime& runtime);
+    void UpdateScreen();
     void FollowVSync(Runtime& runtime);
     bool EnsureTarget(int width, int height);
 
     std::unique_ptr<Window> _window;
+    Screen& _screen;
     std::unique_ptr<TextRenderer> _text;
     std::unique_ptr<Graphics> _graphics;
     SortingLayers _layers;

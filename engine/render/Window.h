@@ -16,7 +16,7 @@ struct WindowOptions {
     int width = 540;
     int height = 960;
     bool headless = false;
-    std::string title;  // the application's (AppIdentity::title)
+    std::string title{};  // the application's (AppIdentity::title)
     bool vsync = true;
 };
 

@@ -16,10 +16,8 @@ TweenManager::TweenManager(Runtime& runtime) : _runtime(runtime) {}
 
 TweenManager::~TweenManager() = default;
 
-TweenManager& TweenManager::Install(Runtime& runtime) {
-    if (auto* existing = Find(runtime))
-        return *existing;
-    return runtime.AddSystem<TweenManager>(runtime);
+TweenManager& TweenManager::Of(const Runtime& runtime) {
+    return runtime.System<TweenManager>();
 }
 
 TweenManager* TweenManager::Find(const Runtime& runtime) {

@@ -3,7 +3,7 @@
 // them once a frame, after the routines (game-time ones by the frame's game time, unscaled
 // ones by its real time, so time scale 0 stops only the former).
 //
-//   auto& tweens = TweenManager::Install(runtime);
+//   auto& tweens = TweenManager::Of(runtime);
 //   tweens.To(&object, &label, getAlpha, setAlpha, 0.0f, 0.3f).SetEase(Ease::InOutSine);
 //
 // Every tween may name an owner object: once that object is destroyed the tween is killed
@@ -31,8 +31,9 @@ public:
     explicit TweenManager(Runtime& runtime);
     ~TweenManager() override;
 
-    /// The runtime's tween manager, added to it first if it has none. Called at start-up.
-    static TweenManager& Install(Runtime& runtime);
+    /// The runtime's tween manager, which the frame host made; a runtime without one is a
+    /// programmer error.
+    static TweenManager& Of(const Runtime& runtime);
     /// The runtime's tween manager, or null.
     static TweenManager* Find(const Runtime& runtime);
     /// The tween manager of `object`'s runtime; null, with an error logged, when it has none.

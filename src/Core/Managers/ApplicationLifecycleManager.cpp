@@ -55,7 +55,7 @@ engine::async::Task<void> ApplicationLifecycleManager::Startup(std::weak_ptr<con
         rt.app().vSyncCount = 0;
         rt.app().targetFrameRate = frameRate;
         engine::log::SetEnabled(rt.app().debugBuild);
-        engine::tween::TweenManager::Install(rt).SetCapacity(kTweenCapacity, kSequenceCapacity);
+        engine::tween::TweenManager::Of(rt).SetCapacity(kTweenCapacity, kSequenceCapacity);
         // Touch input needs no switch: the touchscreen always tracks every finger on its own.
 
         // The outcome does not matter to start-up: a failure or the time-out ends the wait

@@ -31,7 +31,7 @@ void UIAnimationSequence::Hide(std::function<void()> onComplete) {
 void UIAnimationSequence::Play(bool show, std::function<void()> onComplete) {
     _sequence.Kill();
     // Screens animate in every scene, so the tween engine comes with the first one.
-    auto& tweens = engine::tween::TweenManager::Install(runtime());
+    auto& tweens = engine::tween::TweenManager::Of(runtime());
     _sequence = tweens.CreateSequence(&gameObject());
     for (const auto& part : _animations) {
         ViewManager::UIAnimation* animation = part.get();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "engine/tween/SpriteTweens.h"
 
 namespace tw = engine::tween;
@@ -10,8 +11,9 @@ namespace tw = engine::tween;
 namespace {
 
 TEST(SpriteTweens, FadeAndColourAreKilledByTheirRendererAndEndWithIt) {
-    engine::Runtime runtime;
-    auto& tweens = tw::TweenManager::Install(runtime);
+    engine::host::FrameHost host({.systems = engine::host::Systems::Tweens});
+    engine::Runtime& runtime = host.runtime();
+    auto& tweens = host.tweens();
     engine::GameObject& object = runtime.CreateScene("Test").CreateObject("lock");
     auto& sprite = object.AddComponent<engine::render::SpriteRenderer>();
     tw::Fade(sprite, 0, 0.4f).SetEase(tw::Ease::Linear);

@@ -8,6 +8,7 @@
 #include "engine/async/Wait.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 
 using namespace engine::async;
 using engine::GameObject;
@@ -16,8 +17,9 @@ namespace {
 
 struct Loop : ::testing::Test {
     std::vector<std::string> log;
-    engine::Runtime runtime;
-    Scheduler& scheduler = runtime.AddSystem<Scheduler>(runtime);
+    engine::host::FrameHost host{{.systems = engine::host::Systems::Routines}};
+    engine::Runtime& runtime = host.runtime();
+    Scheduler& scheduler = host.scheduler();
     engine::Scene& scene = runtime.CreateScene("T");
     GameObject& owner = scene.CreateObject("owner");
 

@@ -8,6 +8,7 @@
 
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
+#include "engine/host/FrameHost.h"
 #include "support/DeepJson.h"
 #include "support/Probe.h"
 #include "support/TestFolder.h"
@@ -155,25 +156,36 @@ struct TableLayers : LayerNames {
     const std::string& LayerToName(int layer) const override { return names.at(layer); }
 };
 
+/// A host with a scene loader over `assetRoot`.
+engine::host::HostOptions LoaderOver(std::filesystem::path assetRoot) {
+    return {.systems = engine::host::Systems::Scenes, .assetRoot = std::move(assetRoot)};
+}
+/// The component and data types of these tests.
+void RegisterTestTypes(engine::host::FrameHost& host) {
+    ComponentRegistry& registry = host.registry();
+    registry.Register<Holder>("Holder").Op("Fire", &Holder::Fire).Op("Add", &Holder::Add);
+    registry.Register<Installer>("Installer");
+    registry.Register<Receiver>("Receiver")
+        .Op("Equip", &Receiver::Equip)
+        .Op("Follow", &Receiver::Follow)
+        .Op("Pair", &Receiver::Pair)
+        .Op("Spawn", &Receiver::Spawn);
+    registry.Register<Actionable>("Actionable").Op("PerformAction", &Actionable::PerformAction);
+    registry.Register<Shop, Actionable>("Shop");
+    host.assets().RegisterType<GunData>("GunData");
+    host.assets().RegisterType<AmmoData>("AmmoData");
+}
+
 struct Loading : ::testing::Test {
-    engine::Runtime runtime;
-    ComponentRegistry registry;
-    AssetDatabase assets{std::string(SIEGE_FIXTURES_DIR) + "/content"};
-    SceneLoader& loader = runtime.AddSystem<SceneLoader>(runtime, registry, assets);
-    TableLayers layers;
+    TableLayers layers;  // before the host: its assets read masks against these
+    engine::host::FrameHost host{LoaderOver(std::string(SIEGE_FIXTURES_DIR) + "/content")};
+    engine::Runtime& runtime = host.runtime();
+    ComponentRegistry& registry = host.registry();
+    AssetDatabase& assets = host.assets();
+    SceneLoader& loader = host.scenes();
 
     void SetUp() override {
-        registry.Register<Holder>("Holder").Op("Fire", &Holder::Fire).Op("Add", &Holder::Add);
-        registry.Register<Installer>("Installer");
-        registry.Register<Receiver>("Receiver")
-            .Op("Equip", &Receiver::Equip)
-            .Op("Follow", &Receiver::Follow)
-            .Op("Pair", &Receiver::Pair)
-            .Op("Spawn", &Receiver::Spawn);
-        registry.Register<Actionable>("Actionable").Op("PerformAction", &Actionable::PerformAction);
-        registry.Register<Shop, Actionable>("Shop");
-        assets.RegisterType<GunData>("GunData");
-        assets.RegisterType<AmmoData>("AmmoData");
+        RegisterTestTypes(host);
         assets.SetLayerNames(&layers);
     }
 
@@ -530,10 +542,8 @@ TEST_F(Loading, FilesNestedTooDeepAreNotValidJson) {
     write("Data/Deep.json", R"({"type":"GunData","range":)" + ::test::NestedArrays() + "}");
     write("Scenes/SpawnsDeep.json", holderWith("spawn", "Templates/Deep"));
     write("Scenes/ArmedDeep.json", holderWith("gun", "Data/Deep"));
-    AssetDatabase local(root);
-    local.RegisterType<GunData>("GunData");
-    local.RegisterType<AmmoData>("AmmoData");
-    SceneLoader& localLoader = runtime.AddSystem<SceneLoader>(runtime, registry, local);
+    engine::host::FrameHost local(LoaderOver(root));
+    RegisterTestTypes(local);
 
     const std::pair<const char*, const char*> cases[] = {
         {"Deep", "Scenes/Deep.json"},
@@ -543,14 +553,14 @@ TEST_F(Loading, FilesNestedTooDeepAreNotValidJson) {
     for (const auto& [scene, badFile] : cases) {
         SCOPED_TRACE(scene);
         try {
-            localLoader.LoadScene(scene, nullptr);
+            local.scenes().LoadScene(scene, nullptr);
             ADD_FAILURE() << "loaded";
         } catch (const ContentError& e) {
             const std::string message = e.what();
             EXPECT_NE(message.find(std::string(badFile) + ": not valid JSON"), std::string::npos)
                 << message.substr(0, 300);
         }
-        EXPECT_TRUE(runtime.scenes().empty());
+        EXPECT_TRUE(local.runtime().scenes().empty());
     }
     std::filesystem::remove_all(root);
 }

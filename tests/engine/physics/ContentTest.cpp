@@ -18,9 +18,12 @@ namespace {
 using test::PrintTo;
 
 struct PhysicsContent : test::PhysicsTest {
-    ComponentRegistry registry;
-    AssetDatabase assets{std::string(SIEGE_FIXTURES_DIR) + "/content"};
-    SceneLoader& loader = runtime.AddSystem<SceneLoader>(runtime, registry, assets);
+    PhysicsContent()
+        : PhysicsTest(engine::host::Systems::Scenes, std::string(SIEGE_FIXTURES_DIR) + "/content") {
+    }
+    ComponentRegistry& registry = host.registry();
+    AssetDatabase& assets = host.assets();
+    SceneLoader& loader = host.scenes();
 
     void SetUp() override { engine::RegisterPhysicsComponents(registry); }
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -85,9 +87,18 @@ inline engine::PhysicsSettings TestSettings() {
 }
 
 struct PhysicsTest : ::testing::Test {
+    /// A world with the test layers; `more` are further systems, whose assets come from
+    /// `assetRoot`.
+    explicit PhysicsTest(engine::host::Systems more = engine::host::Systems::None,
+                         std::filesystem::path assetRoot = engine::build::kAssetsDir)
+        : host({.systems = engine::host::Systems::Physics | more,
+                .assetRoot = std::move(assetRoot),
+                .physics = TestSettings()}) {}
+
     Calls journal;  // declared first: it outlives the runtime, whose teardown may record
-    engine::Runtime runtime;
-    engine::PhysicsWorld& world = runtime.AddSystem<engine::PhysicsWorld>(TestSettings());
+    engine::host::FrameHost host;
+    engine::Runtime& runtime = host.runtime();
+    engine::PhysicsWorld& world = host.physics();
     engine::Scene& scene = runtime.CreateScene("Test");
 
     engine::GameObject& Make(const std::string& name, engine::Vec2 at,

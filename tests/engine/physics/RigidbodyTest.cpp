@@ -102,10 +102,11 @@ TEST_F(PhysicsTest, NothingStepsWhileTimeStands) {
 }
 
 TEST(PhysicsGravityTest, GravityComesFromTheSettingsAndScalesPerBody) {
-    engine::Runtime runtime;
     engine::PhysicsSettings settings;
     settings.gravity = {0, -10};
-    auto& world = runtime.AddSystem<engine::PhysicsWorld>(settings);
+    engine::host::FrameHost host({.systems = engine::host::Systems::Physics, .physics = settings});
+    engine::Runtime& runtime = host.runtime();
+    auto& world = host.physics();
     auto& scene = runtime.CreateScene("Test");
     GameObject& falling = scene.CreateObject("falling");
     falling.AddComponent<Rigidbody>();

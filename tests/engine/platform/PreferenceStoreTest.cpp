@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/host/FrameHost.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "support/DeepJson.h"
@@ -66,8 +67,10 @@ TEST(PreferenceStore, BadFilesAreLoggedAndTreatedAsAbsent) {
 
 TEST(PreferenceStore, FrameLoopSavesChangesAtMostOnceASecond) {
     fs::path dir = TempFolder("frames");
-    engine::Runtime runtime;
-    auto& prefs = runtime.AddSystem<PreferenceStore>(dir / "prefs.json");
+    engine::host::FrameHost host(
+        {.systems = engine::host::Systems::Preferences, .preferencesFile = dir / "prefs.json"});
+    engine::Runtime& runtime = host.runtime();
+    auto& prefs = host.preferences();
     prefs.SetFloat("v", 1);
     runtime.Step(0.1f);
     EXPECT_FALSE(prefs.dirty());
@@ -97,8 +100,10 @@ TEST(PreferenceStore, BackgroundingAndLosingFocusSaveAtOnce) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.event);
         fs::path dir = TempFolder("events");
-        engine::Runtime runtime;
-        auto& prefs = runtime.AddSystem<PreferenceStore>(dir / "prefs.json");
+        engine::host::FrameHost host(
+            {.systems = engine::host::Systems::Preferences, .preferencesFile = dir / "prefs.json"});
+        engine::Runtime& runtime = host.runtime();
+        auto& prefs = host.preferences();
         runtime.Step(0.1f);  // the timer's own write is spent
         prefs.SetInt("CurrentLanguage", 2);
         row.send(runtime);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "engine/render/Screen.h"
 
 using namespace engine;
@@ -11,8 +12,10 @@ using namespace engine::render;
 namespace {
 
 struct CameraRig {
-    Runtime runtime;
-    Screen& screen = runtime.AddSystem<Screen>(540, 960);
+    engine::host::FrameHost host{
+        {.systems = engine::host::Systems::None, .window = {.width = 540, .height = 960}}};
+    Runtime& runtime = host.runtime();
+    Screen& screen = host.screen();
     Scene& scene = runtime.CreateScene("Test");
     Camera& camera = scene.CreateObject("Camera").AddComponent<Camera>();
 };

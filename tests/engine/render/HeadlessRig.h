@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -26,25 +27,20 @@ inline std::unique_ptr<engine::render::Sprite> SolidSprite(engine::Color c, int 
         "solid", t, engine::Rect(0, 0, float(w), float(h)), pivot, pixelsPerUnit);
 }
 
-/// 200 x 200 pixels; the camera at the origin shows 10 x 10 units (20 pixels a unit).
+/// 200 x 200 pixels; the camera at the origin shows 10 x 10 units (20 pixels a unit). `more`
+/// are systems besides the renderer.
 struct HeadlessRig {
-    engine::Runtime runtime{7};
-    engine::render::Renderer* renderer = nullptr;
+    engine::host::FrameHost host;
+    engine::Runtime& runtime = host.runtime();
+    engine::render::Renderer* renderer = &host.renderer();
     engine::render::Camera* camera = nullptr;
     engine::Scene* scene = nullptr;
 
-    explicit HeadlessRig(int width = 200, int height = 200) {
-        std::string error;
-        engine::render::WindowOptions options;
-        options.width = width;
-        options.height = height;
-        options.headless = true;
-        auto window = engine::render::Window::Create(options, error);
-        if (!window) {
-            ADD_FAILURE() << "no headless window: " << error;
-            return;
-        }
-        renderer = &engine::render::Renderer::AddTo(runtime, std::move(window));
+    explicit HeadlessRig(int width = 200, int height = 200,
+                         engine::host::Systems more = engine::host::Systems::None)
+        : host({.systems = engine::host::Systems::Renderer | more,
+                .seed = 7,
+                .window = {.width = width, .height = height}}) {
         scene = &runtime.CreateScene("Test");
         auto& camObject = scene->CreateObject("Camera");
         camObject.transform().SetPosition(engine::Vec3{0, 0, -10});

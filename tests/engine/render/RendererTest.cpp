@@ -178,21 +178,12 @@ TEST(Renderer, ScreenshotBeforeAnyFrameFailsCleanly) {
     EXPECT_FALSE(r.renderer->SaveScreenshot("/proc/no-such-dir/shot.png"));
 }
 
-// A windowed renderer of `width` x `height`; null (and a failure) when there is no window.
-// The tests run on the offscreen driver, so this is the windowed path with the software
-// renderer it falls back to.
-Renderer* AddWindowedRenderer(Runtime& runtime, int width, int height) {
-    std::string error;
-    WindowOptions options;
-    options.width = width;
-    options.height = height;
-    auto window = Window::Create(options, error);
-    if (!window) {
-        ADD_FAILURE() << error;
-        return nullptr;
-    }
-    EXPECT_FALSE(window->headless());
-    return &Renderer::AddTo(runtime, std::move(window));
+// A host with a windowed renderer of `width` x `height`. The tests run on the offscreen
+// driver, so this is the windowed path with the software renderer it falls back to.
+engine::host::HostOptions Windowed(int width, int height) {
+    return {.systems = engine::host::Systems::Renderer,
+            .headless = false,
+            .window = {.width = width, .height = height}};
 }
 
 bool WaitsForTheDisplay(const Renderer& renderer) {
@@ -202,9 +193,10 @@ bool WaitsForTheDisplay(const Renderer& renderer) {
 }
 
 TEST(Renderer, AWindowedRendererDrawsEveryFrame) {
-    Runtime runtime;
-    Renderer* renderer = AddWindowedRenderer(runtime, 120, 90);
-    ASSERT_NE(renderer, nullptr);
+    engine::host::FrameHost host(Windowed(120, 90));
+    Runtime& runtime = host.runtime();
+    Renderer* renderer = &host.renderer();
+    EXPECT_FALSE(renderer->window().headless());
     EXPECT_TRUE(renderer->drawsEveryFrame());
     EXPECT_EQ(Screen::Of(runtime).width(), 120);
     auto& cam = runtime.CreateScene("S").CreateObject("Camera").AddComponent<Camera>();
@@ -216,9 +208,9 @@ TEST(Renderer, AWindowedRendererDrawsEveryFrame) {
 }
 
 TEST(Renderer, AWindowedRendererFollowsTheVSyncSettingAHeadlessOneNeverWaits) {
-    Runtime runtime;
-    Renderer* renderer = AddWindowedRenderer(runtime, 64, 64);
-    ASSERT_NE(renderer, nullptr);
+    engine::host::FrameHost host(Windowed(64, 64));
+    Runtime& runtime = host.runtime();
+    Renderer* renderer = &host.renderer();
     for (int count : {1, 0, 2, 0}) {
         runtime.app().vSyncCount = count;
         runtime.Step(1.0f / 60);

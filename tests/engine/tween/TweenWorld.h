@@ -5,14 +5,16 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "engine/tween/TweenManager.h"
 
 namespace test {
 
 struct TweenWorld : ::testing::Test {
-    engine::Runtime runtime{7};
+    engine::host::FrameHost host{{.systems = engine::host::Systems::Tweens, .seed = 7}};
+    engine::Runtime& runtime = host.runtime();
     engine::Scene& scene = runtime.CreateScene("Test");
-    engine::tween::TweenManager& tweens = engine::tween::TweenManager::Install(runtime);
+    engine::tween::TweenManager& tweens = host.tweens();
 
     /// Steps frames of `dt` until `seconds` have passed.
     void Run(float seconds, float dt = 0.02f) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -62,9 +63,16 @@ public:
 };
 
 struct UiRig {
-    Runtime runtime{5};
-    render::Screen& screen = runtime.AddSystem<render::Screen>(1080, 1920);
-    EventSystem& events = runtime.AddSystem<EventSystem>(runtime);
+    /// `more` are systems besides the event system.
+    explicit UiRig(engine::host::Systems more = engine::host::Systems::None)
+        : host({.systems = engine::host::Systems::Interface | more,
+                .seed = 5,
+                .window = {.width = 1080, .height = 1920}}) {}
+
+    engine::host::FrameHost host;
+    Runtime& runtime = host.runtime();
+    render::Screen& screen = host.screen();
+    EventSystem& events = host.events();
     Scene& scene = runtime.CreateScene("Ui");
     GameObject& canvasObject = scene.CreateObject("Canvas");
     RectTransform& canvasRect = canvasObject.AddComponent<RectTransform>();

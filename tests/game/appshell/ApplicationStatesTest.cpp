@@ -45,7 +45,7 @@ struct RunningShell : ShellWorld {
         };
         auto& once = start->CreateObject("Once").AddComponent<Once>();
         once.fn = [this] { Bus().Fire(S{}); };
-        runtime->Step(kFrame);
+        runtime.Step(kFrame);
         once.gameObject().Destroy();
     }
 };
@@ -59,7 +59,7 @@ TEST_F(RunningShell, OpenGameplayWhileInGameplaySwitchesNothingButStillAsksForTh
 }
 
 TEST_F(RunningShell, ThePausedLobbyWaitsForTimeThenOpensTheGameplayAboutOneSecondLater) {
-    runtime->SetTimeScale(0);
+    runtime.SetTimeScale(0);
     FireInFrame<OpenLobbySignal>();
     EXPECT_GE(LineIndex("Entered lobby state"), 0);
     EXPECT_GE(LineIndex("State changed: Lobby"), 0);
@@ -70,7 +70,7 @@ TEST_F(RunningShell, ThePausedLobbyWaitsForTimeThenOpensTheGameplayAboutOneSecon
 
     // The gameplay scene goes at the end of a frame, the lobby loads in the next and time runs.
     RunFor(2 * kFrame);
-    EXPECT_EQ(runtime->timeScale(), 1.0f);
+    EXPECT_EQ(runtime.timeScale(), 1.0f);
     EXPECT_EQ(ScenesLoaded(), (Strings{"Gameplay-Demo", "Lobby"}));
     RunFor(0.9);
     EXPECT_EQ(States().back(), "Lobby");
@@ -82,13 +82,13 @@ TEST_F(RunningShell, ThePausedLobbyWaitsForTimeThenOpensTheGameplayAboutOneSecon
 }
 
 TEST_F(RunningShell, OpenWelcomeScreenShowsTheWelcomeSceneAndLeavesTimeAlone) {
-    runtime->SetTimeScale(0);
+    runtime.SetTimeScale(0);
     FireInFrame<OpenWelcomeScreenSignal>();
     RunFor(2 * kFrame);
     EXPECT_GE(LineIndex("Entered welcome state"), 0);
     EXPECT_EQ(App().currentState, "WelcomeScreen");
     EXPECT_EQ(ScenesLoaded().back(), "WelcomeScreen");
-    EXPECT_EQ(runtime->timeScale(), 0.0f);
+    EXPECT_EQ(runtime.timeScale(), 0.0f);
 }
 
 TEST_F(RunningShell, EnteringTheInitialLaunchAfterStartUpOpensTheGameplayAtOnce) {

@@ -1,6 +1,6 @@
 #pragma once
-// The application put together as the game does it, without a window: the runtime and its
-// systems, the outermost scope, the game's assets, and a start scene given as JSON.
+// The application put together as the game does it, without a window: the frame host, the
+// outermost scope, the game's assets, and a start scene given as JSON.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +18,6 @@
 #include "GameOptions.h"
 #include "VornFramework/Installers/AppShellRegistration.h"
 #include "VornFramework/Managers/ApplicationManager.h"
-#include "engine/async/Scheduler.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ComponentRegistry.h"
@@ -28,6 +27,7 @@
 #include "engine/core/RunSummary.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
+#include "engine/host/FrameHost.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PreferenceStore.h"
@@ -56,63 +56,58 @@ struct ShellWorld : ::testing::Test {
     GameOptions gameOptions;
     engine::RunSummary summary;
     engine::log::Capture capture;
-    engine::content::ComponentRegistry registry;
-    std::unique_ptr<engine::content::AssetDatabase> assets;
-    std::unique_ptr<engine::audio::AudioEngine> audio;
-    engine::input::InputSystem input;
     engine::di::Container appScope;
-    std::unique_ptr<engine::render::SpriteCatalogue> sprites;
-    std::unique_ptr<engine::Runtime> runtime;
-    engine::content::SceneLoader* loader = nullptr;
+    engine::render::SpriteCatalogue sprites;
+    // Everything but the window, as the app has it.
+    engine::host::FrameHost host{
+        {.systems = engine::host::Systems::Input | engine::host::Systems::Routines |
+                    engine::host::Systems::Tweens | engine::host::Systems::Preferences |
+                    engine::host::Systems::Scenes | engine::host::Systems::Audio,
+         .assetRoot = assetsRoot,
+         .preferencesFile = dataFolder / "prefs.json"}};
+    engine::Runtime& runtime = host.runtime();
+    engine::content::ComponentRegistry& registry = host.registry();
+    engine::content::AssetDatabase& assets = host.assets();
+    engine::content::SceneLoader& loader = host.scenes();
     engine::Scene* start = nullptr;
 
     ~ShellWorld() override {
         // A release-build test turns the log off for everyone after it.
         engine::log::SetEnabled(true);
-        runtime.reset();
     }
 
-    /// Builds the runtime and loads `startScene` as the start scene; throws what the load
-    /// throws. `beforeStart` may change the runtime first (its build facts).
+    /// Loads `startScene` as the start scene; throws what the load throws. `beforeStart` may
+    /// change the runtime first (its build facts).
     void Boot(const nlohmann::json& startScene,
               const std::function<void(engine::Runtime&)>& beforeStart = {}) {
-        runtime = std::make_unique<engine::Runtime>(1);
         if (beforeStart)
-            beforeStart(*runtime);
-        assets = std::make_unique<engine::content::AssetDatabase>(assetsRoot);
+            beforeStart(runtime);
         // The start scene names painted sprites, as the app provides them.
-        sprites = std::make_unique<engine::render::SpriteCatalogue>();
-        Art::ProceduralArt::Install(*sprites, *assets);
-        runtime->AddSystem<engine::async::Scheduler>(*runtime);
-        auto& prefs =
-            runtime->AddSystem<engine::platform::PreferenceStore>(dataFolder / "prefs.json");
-        loader = &runtime->AddSystem<engine::content::SceneLoader>(*runtime, registry, *assets);
-        audio = std::make_unique<engine::audio::AudioEngine>(
-            engine::audio::AudioEngine::CreateBackend(true), assetsRoot);
-        audio->LoadMixer("Audio/Mixer.json");
+        Art::ProceduralArt::Install(sprites, assets);
+        host.audio().LoadMixer("Audio/Mixer.json");
 
         // The game's own list, as the app registers it, so the real start scene loads.
         engine::ui::RegisterUiComponents(registry);
-        RegisterGameContent(registry, *assets);
+        RegisterGameContent(registry, assets);
 
-        appScope.BindInstance(*runtime);
+        appScope.BindInstance(runtime);
         appScope.BindInstance(registry);
-        appScope.BindInstance(*assets);
-        appScope.BindInstance(*loader);
-        appScope.BindInstance(prefs);
-        appScope.BindInstance(*audio);
+        appScope.BindInstance(assets);
+        appScope.BindInstance(loader);
+        appScope.BindInstance(host.preferences());
+        appScope.BindInstance(host.audio());
         appScope.BindInstance(summary);
         appScope.BindInstance(options);
         appScope.BindInstance(gameOptions);
-        appScope.BindInstance(input);
+        appScope.BindInstance(host.input());
         appScope.Build();
-        start = &loader->LoadSceneFromJson(startScene, "Start", "Start.json", &appScope, true);
+        start = &loader.LoadSceneFromJson(startScene, "Start", "Start.json", &appScope, true);
     }
 
     void RunFor(double seconds) {
-        for (double t = 0; t < seconds - 1e-6; t += kFrame) runtime->Step(kFrame);
+        for (double t = 0; t < seconds - 1e-6; t += kFrame) runtime.Step(kFrame);
     }
-    engine::di::Container& ProjectScope() { return *loader->ScopeOf(*start); }
+    engine::di::Container& ProjectScope() { return *loader.ScopeOf(*start); }
     VornFramework::Managers::ApplicationManager& App() {
         return *start->Find("Application")
                     ->GetComponent<VornFramework::Managers::ApplicationManager>();

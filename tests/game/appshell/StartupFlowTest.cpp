@@ -45,8 +45,8 @@ TEST_F(ShellWorld, AFirstLaunchWritesTheStartUpLinesInOrderAndOpensTheGameplay) 
     EXPECT_TRUE(Driver().Initialized());
     EXPECT_TRUE(std::filesystem::exists(dataFolder / "state.bin")) << "a fresh save is written";
     EXPECT_FALSE(start->Find("Loading/LoadingOverlay")->activeSelf());
-    EXPECT_EQ(runtime->app().targetFrameRate, 60);
-    EXPECT_EQ(runtime->app().vSyncCount, 0);
+    EXPECT_EQ(runtime.app().targetFrameRate, 60);
+    EXPECT_EQ(runtime.app().vSyncCount, 0);
     // The initial-launch state left the game-loaded delivery from inside it; the others that
     // listen were still reached: playtime counts.
     EXPECT_GT(ProjectScope().Resolve<Core::Managers::PlaytimeManager>().PlayTime(), 0.0f);

@@ -28,6 +28,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "engine/host/FrameHost.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace audio_test {
@@ -52,9 +53,8 @@ protected:
     AudioFixture() {
         VornFramework::Installers::SignalInstaller::Install(bus);
         audioEngine.LoadMixer("Audio/Mixer.json");
-        RegisterShellServices(registry, assets);
+        RegisterShellServices(registry, host.assets());
         registry.Register<ShellTestInstaller>("ShellTestInstaller");
-        loader = &runtime.AddSystem<engine::content::SceneLoader>(runtime, registry, assets);
         outer.BindInstance(*loader);
         outer.BindInstance(settings);
         outer.BindInstance(bus);
@@ -87,10 +87,7 @@ protected:
 
     /// Steps frames of `dt` seconds until `seconds` have passed.
     void Run(float seconds, float dt = 0.05f) {
-        for (float t = 0; t < seconds - 1e-4f; t += dt) {
-            runtime.Step(dt);
-            audioEngine.Update(dt);
-        }
+        for (float t = 0; t < seconds - 1e-4f; t += dt) runtime.Step(dt);
     }
 
     float Parameter(const char* name) {
@@ -105,17 +102,22 @@ protected:
         return p ? *p : empty;
     }
 
-    engine::audio::AudioEngine audioEngine{std::make_unique<engine::audio::SilentAudioBackend>(),
-                                           engine::build::kAssetsDir};
+    // The settings are made before the host and outlive its runtime, so they read a copy of
+    // the assets of their own.
     engine::content::AssetDatabase assets{engine::build::kAssetsDir};
     engine::di::SignalBus bus;
     engine::platform::PreferenceStore preferences;
     GameSettingsManager settings{bus, preferences, assets,
                                  [] { return Core::Localization::Language::En; }};
-    engine::content::ComponentRegistry registry;
     engine::di::Container outer;
-    engine::Runtime runtime;
-    engine::content::SceneLoader* loader = nullptr;
+    // Headless, so the audio plays on a silent output that keeps time.
+    engine::host::FrameHost host{{.systems = engine::host::Systems::Tweens |
+                                             engine::host::Systems::Scenes |
+                                             engine::host::Systems::Audio}};
+    engine::Runtime& runtime = host.runtime();
+    engine::audio::AudioEngine& audioEngine = host.audio();
+    engine::content::ComponentRegistry& registry = host.registry();
+    engine::content::SceneLoader* loader = &host.scenes();
     engine::Scene* scene = nullptr;
     AudioManager* audio = nullptr;
     ObjectPoolManager* pool = nullptr;

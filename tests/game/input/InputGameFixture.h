@@ -20,7 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
-#include "engine/input/InputFrame.h"
+#include "engine/host/FrameHost.h"
 #include "engine/input/InputSystem.h"
 #include "support/SdlEvents.h"
 #include "support/TestFiles.h"
@@ -41,8 +41,6 @@ public:
     bool IsPointerOverUI() const override { return over; }
     bool over = false;
 };
-
-using engine::input::InputFrame;
 
 /// An assets folder of the test's own, holding only an input definition.
 class ScratchAssets {
@@ -74,9 +72,10 @@ inline std::string GameDefinition() {
 /// its collaborators by a service scope, as the start scene's loader would.
 class InputManagerFixture : public ::testing::Test {
 protected:
-    InputManagerFixture() {
+    /// `more` are systems besides input.
+    explicit InputManagerFixture(engine::host::Systems more = engine::host::Systems::None)
+        : host({.systems = engine::host::Systems::Input | more}) {
         input.SetScreenSize(540, kScreenHeight);
-        runtime.AddSystem<InputFrame>(input);
         RegisterInputComponents(registry);
         scope.BindInstance(input);
     }
@@ -118,13 +117,14 @@ protected:
         float time;
     };
 
-    // The input system outlives the runtime, whose components hold actions added to it.
-    engine::input::InputSystem input;
-    engine::content::AssetDatabase assets{engine::build::kAssetsDir};
-    engine::content::ComponentRegistry registry;
     FakeUI ui;
     engine::di::Container scope;
-    engine::Runtime runtime;
+    // The host's input system outlives its runtime, whose components hold actions added to it.
+    engine::host::FrameHost host;
+    engine::input::InputSystem& input = host.input();
+    engine::content::AssetDatabase& assets = host.assets();
+    engine::content::ComponentRegistry& registry = host.registry();
+    engine::Runtime& runtime = host.runtime();
     engine::Scene& scene = runtime.CreateScene("InputTest");
     std::vector<Touch> starts, ends;
 };

@@ -174,8 +174,13 @@ TEST_F(InputManagerFixture, WithNoUIAtAllEveryContactCounts) {
               1u);
 }
 
-TEST_F(InputManagerFixture, AsksTheRuntimesUIEventSystemWhenNoQueryIsBound) {
-    auto& events = runtime.AddSystem<engine::ui::EventSystem>(runtime);
+/// The same with the interface's event system in the frame.
+struct InputManagerWithUI : InputManagerFixture {
+    InputManagerWithUI() : InputManagerFixture(engine::host::Systems::Interface) {}
+};
+
+TEST_F(InputManagerWithUI, AsksTheRuntimesUIEventSystemWhenNoQueryIsBound) {
+    auto& events = host.events();
     auto& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::ui::RectTransform>();
     canvas.AddComponent<engine::ui::Canvas>();

@@ -18,7 +18,6 @@
 #include "VornFramework/Installers/SignalInstaller.h"
 #include "VornFramework/Managers/LoadingManager.h"
 #include "VornFramework/Managers/NavigationManager.h"
-#include "engine/async/Scheduler.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
@@ -27,6 +26,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "engine/host/FrameHost.h"
 #include "support/GameProcess.h"
 
 namespace navtest {
@@ -118,12 +118,15 @@ struct NavigationWorld : ::testing::Test {
     Journal journal;
     engine::RunSummary summary;
     engine::log::Capture capture;
-    // Declared before the runtime: its scenes' services refer to these to the end.
-    engine::content::ComponentRegistry registry;
-    engine::content::AssetDatabase assets{root};
+    // Declared before the host: its scenes' services refer to these to the end.
     engine::di::Container appScope;
-    engine::Runtime runtime;
-    engine::content::SceneLoader* loader = nullptr;
+    engine::host::FrameHost host{
+        {.systems = engine::host::Systems::Routines | engine::host::Systems::Scenes,
+         .assetRoot = root}};
+    engine::Runtime& runtime = host.runtime();
+    engine::content::ComponentRegistry& registry = host.registry();
+    engine::content::AssetDatabase& assets = host.assets();
+    engine::content::SceneLoader* loader = &host.scenes();
     engine::Scene* start = nullptr;
     Core::Managers::SceneLoadManager* sceneLoads = nullptr;
     engine::GameObject* overlay = nullptr;
@@ -133,8 +136,6 @@ struct NavigationWorld : ::testing::Test {
         std::filesystem::create_directories(root / "Scenes");
         for (const char* name : {"Gameplay-Demo", "Lobby", "WelcomeScreen"})
             WriteScene(name, kContentScene);
-        runtime.AddSystem<engine::async::Scheduler>(runtime);
-        loader = &runtime.AddSystem<engine::content::SceneLoader>(runtime, registry, assets);
         RegisterAppShell(registry, assets);
         registry.Register<StartInstaller>("StartInstaller");
         registry.Register<ContentInstaller>("ContentInstaller");

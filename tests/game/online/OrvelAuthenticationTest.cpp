@@ -8,10 +8,10 @@
 
 #include "Core/Managers/Analytics/OrvelAuthenticationManager.h"
 #include "Core/Managers/Analytics/OrvelServices.h"
-#include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "support/RowName.h"
 
 namespace {
@@ -22,12 +22,11 @@ using engine::async::TaskStatus;
 constexpr float kFrame = 0.1f;
 
 struct OnlineWorld : ::testing::Test {
-    engine::Runtime runtime;
+    engine::host::FrameHost host{{.systems = engine::host::Systems::Routines}};
+    engine::Runtime& runtime = host.runtime();
     engine::log::Capture capture;
     OrvelAuthenticationManager* manager = nullptr;
     engine::GameObject* object = nullptr;
-
-    OnlineWorld() { runtime.AddSystem<engine::async::Scheduler>(runtime); }
 
     // The manager, talking to a core that answers as asked.
     OrvelAuthenticationManager& Make(OrvelServicesAnswer answer, double delaySeconds = 0) {

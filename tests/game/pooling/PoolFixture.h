@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
+#include "engine/host/FrameHost.h"
 #include "support/TestFolder.h"
 
 namespace pooling_test {
@@ -53,7 +54,6 @@ protected:
 
         RegisterShellServices(registry, assets);
         registry.Register<PoolProbe>("PoolProbe");
-        loader = &runtime.AddSystem<engine::content::SceneLoader>(runtime, registry, assets);
         outer.BindInstance(*loader);
         outer.BindInstance(greeting);
         outer.Build();
@@ -85,10 +85,11 @@ protected:
     }
 
     std::filesystem::path root = MakeScratch();
-    engine::Runtime runtime;
-    engine::content::ComponentRegistry registry;
-    engine::content::AssetDatabase assets{root};
-    engine::content::SceneLoader* loader = nullptr;
+    engine::host::FrameHost host{{.systems = engine::host::Systems::Scenes, .assetRoot = root}};
+    engine::Runtime& runtime = host.runtime();
+    engine::content::ComponentRegistry& registry = host.registry();
+    engine::content::AssetDatabase& assets = host.assets();
+    engine::content::SceneLoader* loader = &host.scenes();
     Greeting greeting;
     engine::di::Container outer;
     engine::Scene* scene = nullptr;

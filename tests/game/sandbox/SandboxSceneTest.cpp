@@ -30,13 +30,12 @@ using namespace engine::render;
 namespace {
 
 struct SandboxRig {
-    content::ComponentRegistry registry;
-    content::AssetDatabase assets{build::kAssetsDir};
     SpriteCatalogue catalogue;
-    rig::HeadlessRig r{540, 960};
-    ui::EventSystem& events = r.runtime.AddSystem<ui::EventSystem>(r.runtime);
-    content::SceneLoader& loader =
-        r.runtime.AddSystem<content::SceneLoader>(r.runtime, registry, assets);
+    rig::HeadlessRig r{540, 960, engine::host::Systems::Scenes | engine::host::Systems::Interface};
+    content::ComponentRegistry& registry = r.host.registry();
+    content::AssetDatabase& assets = r.host.assets();
+    ui::EventSystem& events = r.host.events();
+    content::SceneLoader& loader = r.host.scenes();
     Scene* sandbox = nullptr;
 
     SandboxRig() {

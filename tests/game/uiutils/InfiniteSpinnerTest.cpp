@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/host/FrameHost.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "support/RowName.h"
@@ -19,8 +20,9 @@ namespace Utils {
 namespace {
 
 struct SpinnerRig {
-    engine::Runtime runtime;
-    engine::tween::TweenManager& tweens = runtime.AddSystem<engine::tween::TweenManager>(runtime);
+    engine::host::FrameHost host{{.systems = engine::host::Systems::Tweens}};
+    engine::Runtime& runtime = host.runtime();
+    engine::tween::TweenManager& tweens = host.tweens();
     engine::Scene& scene = runtime.CreateScene("Ui");
     engine::GameObject& object = scene.CreateObject("Spinner");
 

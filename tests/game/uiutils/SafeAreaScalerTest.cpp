@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "support/RowName.h"
@@ -22,8 +23,10 @@ using engine::ui::RectTransform;
 
 // A screen-sized root rectangle holding a panel and its two bars.
 struct SafeAreaRig {
-    engine::Runtime runtime;
-    engine::render::Screen& screen = runtime.AddSystem<engine::render::Screen>(100, 200);
+    engine::host::FrameHost host{
+        {.systems = engine::host::Systems::None, .window = {.width = 100, .height = 200}}};
+    engine::Runtime& runtime = host.runtime();
+    engine::render::Screen& screen = host.screen();
     engine::Scene& scene = runtime.CreateScene("Ui");
     engine::GameObject& root = scene.CreateObject("Root");
     RectTransform& rootRect = MakeRect(root, {100, 200});
@@ -145,8 +148,9 @@ TEST(SafeAreaScalerTest, ATallerWindowRefitsThePanel) {
 }
 
 TEST(SafeAreaScalerTest, ObjectWithoutRectangleIsLoggedAndDestroyed) {
-    engine::Runtime runtime;
-    runtime.AddSystem<engine::render::Screen>(100, 200);
+    engine::host::FrameHost host(
+        {.systems = engine::host::Systems::None, .window = {.width = 100, .height = 200}});
+    engine::Runtime& runtime = host.runtime();
     engine::Scene& scene = runtime.CreateScene("Ui");
     engine::GameObject& plain = scene.CreateObject("Plain");
     auto life = plain.Life();

@@ -24,14 +24,14 @@ using engine::ui::ScrollView;
 // A 400 x 400 viewport at the middle of the screen over a 1200 x 1200 content hung from the
 // viewport's top-left corner, scrolling both ways.
 struct ScrollRig : uirig::UiRig {
-    engine::async::Scheduler& scheduler = runtime.AddSystem<engine::async::Scheduler>(runtime);
+    engine::async::Scheduler& scheduler = host.scheduler();
     engine::GameObject& view = Box("Viewport", {540, 960}, {400, 400});
     RectTransform& viewport = *view.GetComponent<RectTransform>();
     engine::GameObject& list = Box("Content", {0, 0}, {1200, 1200}, &view);
     RectTransform& content = *list.GetComponent<RectTransform>();
     ScrollView& scroll = view.AddComponent<ScrollView>();
 
-    ScrollRig() {
+    ScrollRig() : UiRig(engine::host::Systems::Routines) {
         content.anchorMin = content.anchorMax = {0, 1};
         content.pivot = {0, 1};
         scroll.content = &content;

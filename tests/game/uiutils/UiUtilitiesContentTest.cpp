@@ -16,6 +16,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Register.h"
@@ -25,15 +26,15 @@ namespace Utils {
 namespace {
 
 struct ContentRig {
-    engine::Runtime runtime;
-    engine::content::ComponentRegistry registry;
-    engine::content::AssetDatabase assets{std::filesystem::temp_directory_path()};
-    engine::content::SceneLoader& loader =
-        runtime.AddSystem<engine::content::SceneLoader>(runtime, registry, assets);
+    engine::host::FrameHost host{
+        {.systems = engine::host::Systems::Tweens | engine::host::Systems::Scenes,
+         .assetRoot = std::filesystem::temp_directory_path(),
+         .window = {.width = 100, .height = 200}}};
+    engine::Runtime& runtime = host.runtime();
+    engine::content::ComponentRegistry& registry = host.registry();
+    engine::content::SceneLoader& loader = host.scenes();
 
     ContentRig() {
-        runtime.AddSystem<engine::render::Screen>(100, 200);
-        runtime.AddSystem<engine::tween::TweenManager>(runtime);
         engine::ui::RegisterUiComponents(registry);
         RegisterUiUtilities(registry);
     }

@@ -11,6 +11,7 @@
 #include "Core/ViewManager/UIView.h"
 #include "Core/ViewManager/ViewManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -65,13 +66,16 @@ using Unregistered = ViewOf<9>;
 
 struct ViewWorld {
     explicit ViewWorld(int width = 1080, int height = 1000)
-        : screen(runtime.AddSystem<render::Screen>(width, height)) {}
+        : host({.systems = engine::host::Systems::Tweens,
+                .seed = 7,
+                .window = {.width = width, .height = height}}) {}
 
-    // Before the runtime: views write to it while the runtime tears them down.
+    // Before the host: views write to it while the runtime tears them down.
     std::vector<std::string> journal;
-    Runtime runtime{7};
-    render::Screen& screen;
-    tween::TweenManager& tweens = tween::TweenManager::Install(runtime);
+    engine::host::FrameHost host;
+    Runtime& runtime = host.runtime();
+    render::Screen& screen = host.screen();
+    tween::TweenManager& tweens = host.tweens();
     Scene& scene = runtime.CreateScene("Views");
     GameObject& canvasObject = MakeCanvas();
 

@@ -12,7 +12,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/di/SignalBus.h"
-#include "engine/tween/TweenManager.h"
 
 namespace Core::Managers::Audio {
 
@@ -36,11 +35,6 @@ void AudioManager::Construct(Pooling::ObjectPoolManager& objectPoolManager,
 engine::audio::AudioMixer& AudioManager::Mixer() {
     // Asked every time: the engine may have swapped its mixer since.
     return _audioEngine->Mixer();
-}
-
-void AudioManager::OnCreate() {
-    // The release timers and fades of the sources run on the tween engine.
-    engine::tween::TweenManager::Install(runtime());
 }
 
 void AudioManager::OnEnable() {

@@ -76,7 +76,6 @@ public:
     const std::vector<PooledAudioSource*>& ActiveSources() const { return _activeSources; }
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnDisable() override;

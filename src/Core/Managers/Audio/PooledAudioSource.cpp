@@ -24,7 +24,7 @@ engine::audio::AudioSource& PooledAudioSource::EnsureSource() {
 }
 
 engine::tween::TweenManager& PooledAudioSource::Tweens() {
-    return engine::tween::TweenManager::Install(runtime());
+    return engine::tween::TweenManager::Of(runtime());
 }
 
 void PooledAudioSource::OnCreate() {
