@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/async/Scheduler.h"
-#include "engine/core/Log.h"
 
 namespace engine::async {
 
@@ -34,14 +33,9 @@ void CancellationToken::Unregister(std::uint64_t id) const {
     std::erase_if(_state->callbacks, [&](auto& c) { return c.first == id; });
 }
 
-void CancellationTokenSource::CancelAfter(double seconds) {
-    Scheduler* s = Scheduler::Current();
-    if (!s) {
-        log::Error("CancelAfter without a frame loop: the time-out will never fire");
-        return;
-    }
+void CancellationTokenSource::CancelAfter(Scheduler& frames, double seconds) {
     std::weak_ptr<detail::CancelState> weak = _state;
-    s->After(seconds, [weak]() {
+    frames.After(seconds, [weak]() {
         if (auto st = weak.lock())
             st->Cancel();
     });

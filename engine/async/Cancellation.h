@@ -1,6 +1,6 @@
 #pragma once
 // Cancellation sources and tokens. A source cancels once, now or after a time-out counted in
-// frame time on the frame loop; a token tells whether its source has cancelled and calls
+// frame time on a scheduler; a token tells whether its source has cancelled and calls
 // registered callbacks when it does.
 #include <cstdint>
 #include <functional>
@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace engine::async {
+
+class Scheduler;
 
 namespace detail {
 struct CancelState {
@@ -41,8 +43,8 @@ public:
     CancellationToken Token() const { return CancellationToken(_state); }
     /// Cancels now; callbacks run before this returns. A second call does nothing.
     void Cancel() { _state->Cancel(); }
-    /// Cancels once `seconds` of frame time (unscaled) have passed on the current frame loop.
-    void CancelAfter(double seconds);
+    /// Cancels once `seconds` of frame time (unscaled) have passed on `frames`.
+    void CancelAfter(Scheduler& frames, double seconds);
     bool IsCancellationRequested() const { return _state->canceled; }
 
 private:

@@ -1,18 +1,18 @@
 #include "engine/async/Scheduler.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/async/Promise.h"
 
 namespace engine::async {
-namespace {
-thread_local Scheduler* g_current = nullptr;
-}
 
-Scheduler::Scheduler(Runtime& runtime) : _runtime(&runtime), _previous(g_current) {
-    g_current = this;
-}
+Scheduler::Scheduler(Runtime& runtime) : _runtime(&runtime) {}
 
 Scheduler::~Scheduler() {
-    // Free what never finished: routines through their roots, tasks through their frames.
+    // Free what never finished: routines through their roots, the tasks parked here through
+    // their frames. A task freed so ends what awaited it (see TaskState::Abandon).
     auto routines = std::move(_routines);
     for (auto& r : routines) {
         r->stopped = true;
@@ -20,17 +20,16 @@ Scheduler::~Scheduler() {
             r->root.destroy();
         r->root = {};
     }
-    auto tasks = std::move(_tasks);
-    for (auto& [h, alive] : tasks)
-        if (auto a = alive.lock(); a && *a)
-            h.destroy();
+    auto waiters = std::move(_waiters);
     _waiters.clear();
-    if (g_current == this)
-        g_current = _previous;
+    for (auto& w : waiters)
+        if (!w.routine)
+            FreeFrame(w.handle, w.alive);
 }
 
-Scheduler* Scheduler::Current() {
-    return g_current;
+void Scheduler::WaitWithoutScheduler() {
+    std::fprintf(stderr, "A task waited on the frame loop without being given its scheduler\n");
+    std::abort();
 }
 
 void Scheduler::Park(std::coroutine_handle<> handle, WaitKind kind, double seconds,
@@ -94,17 +93,6 @@ void Scheduler::OnObjectDestroyed(GameObject& object) {
 
 void Scheduler::After(double unscaledSeconds, std::function<void()> fn) {
     _timers.push_back({unscaledSeconds, std::move(fn)});
-}
-
-void Scheduler::TrackTask(std::coroutine_handle<> handle, const std::shared_ptr<bool>& alive) {
-    _tasks.emplace_back(handle, alive);
-}
-
-void Scheduler::UntrackTask(std::coroutine_handle<> handle) {
-    auto it =
-        std::find_if(_tasks.begin(), _tasks.end(), [&](auto& t) { return t.first == handle; });
-    if (it != _tasks.end())
-        _tasks.erase(it);
 }
 
 void Scheduler::OnRoutines(Runtime& runtime) {

@@ -1,7 +1,9 @@
 #pragma once
 // The frame-loop side of timed routines and asynchronous tasks. Coroutines that wait (for
 // game seconds, unscaled seconds, the next frame or a condition) park here and are resumed
-// once per frame in the routines phase, after every component's OnFrame.
+// once per frame in the routines phase, after every component's OnFrame. A routine waits on
+// the scheduler it was started on; a task is handed the scheduler it waits on. There is no
+// scheduler "of the moment": each is found through its runtime.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -30,8 +32,8 @@ public:
     explicit Scheduler(Runtime& runtime);
     ~Scheduler() override;
 
-    /// The scheduler of the running frame loop (the last one made), used by the awaiters.
-    static Scheduler* Current();
+    /// The scheduler of `runtime`; a runtime without one is a programmer error.
+    static Scheduler& Of(const Runtime& runtime) { return runtime.System<Scheduler>(); }
     Runtime& runtime() const { return *_runtime; }
 
     /// Parks `handle` until its wait is over. `alive` tells whether the frame still exists;
@@ -51,13 +53,11 @@ public:
     /// Calls `fn` after `seconds` of unscaled frame time (cancellation time-outs).
     void After(double unscaledSeconds, std::function<void()> fn);
 
-    /// Frames of asynchronous tasks register here so the scheduler can free the ones that
-    /// never finished when it goes away.
-    void TrackTask(std::coroutine_handle<> handle, const std::shared_ptr<bool>& alive);
-    void UntrackTask(std::coroutine_handle<> handle);
-
     /// Resumes a handle and, if it belongs to a routine that has now finished, frees it.
     void Resume(std::coroutine_handle<> handle, const std::shared_ptr<RoutineState>& routine);
+
+    /// A task waited without being given a scheduler: reported, then the program stops.
+    [[noreturn]] static void WaitWithoutScheduler();
 
     void OnRoutines(Runtime&) override;
     void OnObjectDeactivated(GameObject& object) override;
@@ -80,11 +80,9 @@ private:
     void FinishIfDone(const std::shared_ptr<RoutineState>& routine);
 
     Runtime* _runtime;
-    Scheduler* _previous;
     std::vector<Waiter> _waiters;
     std::vector<std::shared_ptr<RoutineState>> _routines;
     std::vector<Timer> _timers;
-    std::vector<std::pair<std::coroutine_handle<>, std::weak_ptr<bool>>> _tasks;
     std::uint64_t _nextRoutineId = 0;
 };
 

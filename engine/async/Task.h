@@ -6,12 +6,19 @@
 // error. `co_await task.Settled()` waits without throwing and gives the status.
 //
 // TaskCompletionSource<T> makes a task that outside code completes.
+//
+// A task that nothing can finish any more (its frame was freed unfinished, or every
+// completion source of it is gone) frees the tasks awaiting it without resuming them; a
+// routine awaiting it stays parked until its object or its scheduler ends it. So what waits
+// forever is freed along with what it waits on: the scheduler frees the tasks parked on it
+// when it goes away, and with them their awaiters.
 #include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -44,8 +51,21 @@ struct TaskState {
     std::optional<Value> value;
     std::exception_ptr error;
     std::vector<Continuation> continuations;
+    int finishers = 0;  // the running frame, or the completion sources
 
     bool done() const { return status != TaskStatus::Pending; }
+
+    /// One finisher is gone; when it was the last and the task is still pending, nothing can
+    /// end it any more and the tasks awaiting it are freed.
+    void DropFinisher() {
+        if (--finishers > 0 || done())
+            return;
+        auto list = std::move(continuations);
+        continuations.clear();
+        for (auto& c : list)
+            if (!c.routine)
+                FreeFrame(c.handle, c.alive);
+    }
 
     bool Finish(TaskStatus s) {
         if (done())
@@ -61,8 +81,8 @@ struct TaskState {
                 continue;
             if (c.routine && c.routine->stopped)
                 continue;
-            if (Scheduler* sch = Scheduler::Current(); sch && c.routine)
-                sch->Resume(c.handle, c.routine);
+            if (c.routine && c.routine->scheduler)
+                c.routine->scheduler->Resume(c.handle, c.routine);
             else
                 c.handle.resume();
         }
@@ -117,14 +137,8 @@ public:
         }
     };
     struct promise_type : std::conditional_t<std::is_void_v<T>, PromiseVoid, PromiseValue> {
-        promise_type() {
-            if (Scheduler* s = Scheduler::Current())
-                s->TrackTask(std::coroutine_handle<promise_type>::from_promise(*this), this->alive);
-        }
-        ~promise_type() {
-            if (Scheduler* s = Scheduler::Current())
-                s->UntrackTask(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        promise_type() { this->state->finishers = 1; }
+        ~promise_type() { this->state->DropFinisher(); }
         Task get_return_object() { return Task(this->state); }
     };
 
@@ -177,7 +191,26 @@ private:
 template <class T = void>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : _state(std::make_shared<typename Task<T>::State>()) {}
+    TaskCompletionSource() : _state(std::make_shared<typename Task<T>::State>()) {
+        _state->finishers = 1;
+    }
+    /// Copies complete the same task.
+    TaskCompletionSource(const TaskCompletionSource& other) : _state(other._state) {
+        if (_state)
+            ++_state->finishers;
+    }
+    TaskCompletionSource(TaskCompletionSource&& other) noexcept
+        : _state(std::exchange(other._state, nullptr)) {}
+    TaskCompletionSource& operator=(TaskCompletionSource other) noexcept {
+        std::swap(_state, other._state);
+        return *this;
+    }
+    /// The last source of a task still pending lets go of whatever awaits it.
+    ~TaskCompletionSource() {
+        if (_state)
+            _state->DropFinisher();
+    }
+
     Task<T> GetTask() const { return Task<T>(_state); }
 
     template <class U = T>

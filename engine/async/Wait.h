@@ -1,6 +1,8 @@
 #pragma once
-// Waits for timed routines and tasks: `co_await WaitSeconds(1.5f);`. They are resumed in the
-// routines phase of the frame in which the wait is over.
+// Waits for timed routines and tasks: `co_await WaitSeconds(1.5f);` in a routine, which waits
+// on the scheduler it was started on, and `co_await WaitSeconds(scheduler, 1.5f);` in a task,
+// which names the scheduler it waits on. They are resumed in the routines phase of the frame
+// in which the wait is over.
 #include <coroutine>
 #include <functional>
 
@@ -11,8 +13,9 @@ namespace engine::async {
 
 class WaitAwaiter {
 public:
-    WaitAwaiter(WaitKind kind, double seconds, std::function<bool()> until = {})
-        : _kind(kind), _seconds(seconds), _until(std::move(until)) {}
+    WaitAwaiter(Scheduler* scheduler, WaitKind kind, double seconds,
+                std::function<bool()> until = {})
+        : _scheduler(scheduler), _kind(kind), _seconds(seconds), _until(std::move(until)) {}
 
     bool await_ready() const {
         if (_kind == WaitKind::Until)
@@ -23,14 +26,15 @@ public:
     void await_suspend(std::coroutine_handle<P> h) {
         static_assert(std::is_base_of_v<PromiseBase, P>, "waits work inside routines and tasks");
         auto& routine = h.promise().routine;
-        Scheduler* s = routine && routine->scheduler ? routine->scheduler : Scheduler::Current();
+        Scheduler* s = _scheduler ? _scheduler : routine ? routine->scheduler : nullptr;
         if (!s)
-            return;  // no frame loop: the coroutine stays parked for good
+            Scheduler::WaitWithoutScheduler();
         s->Park(h, _kind, _seconds, std::move(_until), h.promise().alive, h.promise().routine);
     }
     void await_resume() const {}
 
 private:
+    Scheduler* _scheduler;
     WaitKind _kind;
     double _seconds;
     std::function<bool()> _until;
@@ -38,19 +42,31 @@ private:
 
 /// Waits this many seconds of game time (stands still at time scale 0).
 inline WaitAwaiter WaitSeconds(double seconds) {
-    return {WaitKind::GameSeconds, seconds};
+    return {nullptr, WaitKind::GameSeconds, seconds};
+}
+inline WaitAwaiter WaitSeconds(Scheduler& frames, double seconds) {
+    return {&frames, WaitKind::GameSeconds, seconds};
 }
 /// Waits this many seconds of frame time, whatever the time scale.
 inline WaitAwaiter WaitUnscaledSeconds(double seconds) {
-    return {WaitKind::UnscaledSeconds, seconds};
+    return {nullptr, WaitKind::UnscaledSeconds, seconds};
+}
+inline WaitAwaiter WaitUnscaledSeconds(Scheduler& frames, double seconds) {
+    return {&frames, WaitKind::UnscaledSeconds, seconds};
 }
 /// Waits for the next frame's routines phase.
 inline WaitAwaiter NextFrame() {
-    return {WaitKind::NextFrame, 0};
+    return {nullptr, WaitKind::NextFrame, 0};
+}
+inline WaitAwaiter NextFrame(Scheduler& frames) {
+    return {&frames, WaitKind::NextFrame, 0};
 }
 /// Resumes in the first routines phase in which `condition` holds (at once if it holds now).
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {WaitKind::Until, 0, std::move(condition)};
+    return {nullptr, WaitKind::Until, 0, std::move(condition)};
+}
+inline WaitAwaiter WaitUntil(Scheduler& frames, std::function<bool()> condition) {
+    return {&frames, WaitKind::Until, 0, std::move(condition)};
 }
 
 }  // namespace engine::async

@@ -7,13 +7,6 @@
 
 namespace engine::render {
 
-const Screen& Screen::Of(const Runtime& runtime) {
-    if (auto* s = runtime.GetSystem<Screen>())
-        return *s;
-    static const Screen standIn;
-    return standIn;
-}
-
 void Screen::SetSize(int width, int height) {
     _width = std::max(1, width);
     _height = std::max(1, height);

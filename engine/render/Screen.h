@@ -19,8 +19,9 @@ class Screen : public FrameSystem {
 public:
     explicit Screen(int width = 540, int height = 960) { SetSize(width, height); }
 
-    /// The screen of a runtime, or a 540 x 960 stand-in when it has none.
-    static const Screen& Of(const Runtime& runtime);
+    /// The screen of a runtime, which the frame host always makes; a runtime without one is
+    /// a programmer error.
+    static const Screen& Of(const Runtime& runtime) { return runtime.System<Screen>(); }
 
     int width() const { return _width; }
     int height() const { return _height; }

@@ -65,7 +65,7 @@ engine::async::Task<void> SceneLoadManager::Load(std::string scene, std::string 
             engine::Runtime& rt = runtime();
             rt.UnloadScene(*old);
             // Inside a frame the scene goes at the frame's end; the new one is built after.
-            co_await engine::async::WaitUntil([&rt, old] {
+            co_await engine::async::WaitUntil(engine::async::Scheduler::Of(rt), [&rt, old] {
                 return std::none_of(rt.scenes().begin(), rt.scenes().end(),
                                     [old](const auto& s) { return s.get() == old; });
             });

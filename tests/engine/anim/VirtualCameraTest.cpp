@@ -4,6 +4,7 @@
 
 #include "engine/anim/VirtualCamera.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "engine/render/Camera.h"
 
 using engine::GameObject;
@@ -15,7 +16,8 @@ using engine::anim::VirtualCamera;
 namespace {
 
 struct Follow : ::testing::Test {
-    engine::Runtime runtime;
+    engine::host::FrameHost host{{.systems = engine::host::Systems::None}};
+    engine::Runtime& runtime = host.runtime();
     engine::Scene& scene = runtime.CreateScene("Gameplay");
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     engine::render::Camera& camera = cameraObject.AddComponent<engine::render::Camera>();

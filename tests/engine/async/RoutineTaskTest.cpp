@@ -138,9 +138,10 @@ TEST_F(Loop, TasksChainThroughCompletionSources) {
     EXPECT_FALSE(source.TrySetResult(1)) << "a source completes once";
 }
 
-Task<> WaitWithTimeout(std::vector<std::string>& log, TaskCompletionSource<bool>& source) {
+Task<> WaitWithTimeout(Scheduler& frames, std::vector<std::string>& log,
+                       TaskCompletionSource<bool>& source) {
     CancellationTokenSource cts;
-    cts.CancelAfter(10.0);
+    cts.CancelAfter(frames, 10.0);
     cts.Token().Register([&source] { source.TrySetCanceled(); });
     TaskStatus s = co_await source.GetTask().Settled();
     log.push_back(s == TaskStatus::Canceled ? "timed out" : "answered");
@@ -148,7 +149,7 @@ Task<> WaitWithTimeout(std::vector<std::string>& log, TaskCompletionSource<bool>
 
 TEST_F(Loop, CancellationTimeOutCountsFrameTime) {
     TaskCompletionSource<bool> never;
-    Task<> t = WaitWithTimeout(log, never);
+    Task<> t = WaitWithTimeout(scheduler, log, never);
     runtime.SetTimeScale(0);  // a time-out counts frame time, not game time
     Frames(99);
     EXPECT_TRUE(log.empty());
@@ -163,28 +164,69 @@ TEST_F(Loop, CancellationTimeOutCountsFrameTime) {
     EXPECT_EQ(log.back(), "cancelled");
 }
 
-Task<> Throws() {
-    co_await NextFrame();
+Task<> Throws(Scheduler& frames) {
+    co_await NextFrame(frames);
     throw std::runtime_error("boom");
 }
 
 TEST_F(Loop, AFaultedTaskNobodyAwaitsReachesTheLog) {
     engine::log::Capture capture;
-    Task<> t = Throws();
+    Task<> t = Throws(scheduler);
     Frames(1);
     EXPECT_EQ(t.Status(), TaskStatus::Faulted);
     EXPECT_TRUE(capture.Contains("boom"));
 }
 
 TEST_F(Loop, UnfinishedWorkIsFreedWithTheScheduler) {
-    // Leaves a parked task and a parked routine behind; the fixture's teardown frees both
-    // (the sanitizer build reports a leak or a bad free otherwise).
+    // Leaves a task waiting on a completion source and a parked routine behind: the source
+    // frees the task as it goes, the fixture's scheduler the routine (the sanitizer build
+    // reports a leak or a bad free otherwise).
     TaskCompletionSource<int> src;
     Task<int> pending = Answer(src);
     auto h = StartRoutine(owner, Ticker(log));
     Frames(1);
     EXPECT_FALSE(pending.IsCompleted());
     EXPECT_TRUE(h.IsRunning());
+}
+
+// Notes when the frame that holds it is freed.
+struct FreedFlag {
+    bool* freed;
+    ~FreedFlag() { *freed = true; }
+};
+
+Task<int> Sleeper(Scheduler& frames) {
+    co_await WaitSeconds(frames, 1000);
+    co_return 1;
+}
+
+Task<> Holds(bool& freed, Task<int> awaited) {
+    FreedFlag flag{&freed};
+    co_await awaited;
+}
+
+TEST(TasksNothingCanFinish, FreeWhatAwaitsThem) {
+    // The last completion source of a pending task lets go of its awaiter.
+    bool freedBySource = false;
+    {
+        TaskCompletionSource<int> source;
+        TaskCompletionSource<int> copy = source;
+        Task<> holder = Holds(freedBySource, source.GetTask());
+        { TaskCompletionSource<int> gone = std::move(copy); }
+        EXPECT_FALSE(freedBySource) << "the source left can still finish it";
+    }
+    EXPECT_TRUE(freedBySource);
+
+    // A scheduler going away frees the tasks parked on it, and with them their awaiters.
+    bool freedByScheduler = false;
+    {
+        engine::host::FrameHost host({.systems = engine::host::Systems::Routines});
+        Task<> holder = Holds(freedByScheduler, Sleeper(host.scheduler()));
+        host.Step(0.1f);
+        EXPECT_FALSE(freedByScheduler);
+        EXPECT_FALSE(holder.IsCompleted());
+    }
+    EXPECT_TRUE(freedByScheduler);
 }
 
 }  // namespace

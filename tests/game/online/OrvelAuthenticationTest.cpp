@@ -175,7 +175,8 @@ TEST_F(OnlineWorld, AReleaseBuildInitialisesInProduction) {
 TEST_F(OnlineWorld, TheCoreRefusesAnEnvironmentItDoesNotKnow) {
     OrvelServices core;
     std::optional<engine::async::Task<void>> task;
-    task.emplace(core.InitializeAsync(InitializationOptions().SetEnvironmentName("staging")));
+    task.emplace(core.InitializeAsync(host.scheduler(),
+                                      InitializationOptions().SetEnvironmentName("staging")));
     runtime.Step(kFrame);
     EXPECT_EQ(task->Status(), TaskStatus::Faulted);
     EXPECT_EQ(core.State(), ServicesInitializationState::Uninitialized);

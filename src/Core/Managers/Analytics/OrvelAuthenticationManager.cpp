@@ -45,7 +45,7 @@ engine::async::Task<void> OrvelAuthenticationManager::InitializeServices(
             options.SetEnvironmentName(environment);
             engine::log::Info("OrvelAuthenticationManager: Initializing Orvel services with '" +
                               environment + "' environment");
-            co_await services->InitializeAsync(options);
+            co_await services->InitializeAsync(engine::async::Scheduler::Of(runtime()), options);
             if (alive.expired())
                 co_return;
             engine::log::Info("OrvelAuthenticationManager: Orvel services status {0}",

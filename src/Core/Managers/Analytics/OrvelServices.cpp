@@ -36,20 +36,23 @@ OrvelServices::OrvelServices(OrvelServicesAnswer answer, double answerDelaySecon
     _core->delay = answerDelaySeconds;
 }
 
-engine::async::Task<void> OrvelServices::InitializeAsync(InitializationOptions options) {
-    return Run(_core, std::move(options));
+engine::async::Task<void> OrvelServices::InitializeAsync(engine::async::Scheduler& frames,
+                                                         InitializationOptions options) {
+    return Run(frames, _core, std::move(options));
 }
 
-engine::async::Task<void> OrvelServices::Run(std::shared_ptr<Core> core,
+engine::async::Task<void> OrvelServices::Run(engine::async::Scheduler& frames,
+                                             std::shared_ptr<Core> core,
                                              InitializationOptions options) {
     core->state = ServicesInitializationState::Initializing;
+    // A hanging core waits on the frame loop, which frees it when the run ends.
     if (core->answer == OrvelServicesAnswer::Hang)
-        co_await core->never.GetTask();
+        co_await engine::async::WaitUntil(frames, [] { return false; });
 
     // A real core answers from its own thread at some later frame, never within the call.
-    co_await engine::async::NextFrame();
+    co_await engine::async::NextFrame(frames);
     if (core->delay > 0)
-        co_await engine::async::WaitUnscaledSeconds(core->delay);
+        co_await engine::async::WaitUnscaledSeconds(frames, core->delay);
 
     const std::string& env = options.EnvironmentName();
     if (env != kDevelopmentEnvironment && env != kProductionEnvironment) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
 
 namespace Core::Managers::Analytics {
@@ -42,10 +43,11 @@ public:
     explicit OrvelServices(OrvelServicesAnswer answer = OrvelServicesAnswer::Ok,
                            double answerDelaySeconds = 0);
 
-    /// Initialises the services in the options' environment. The task ends on a later frame:
-    /// succeeded, or faulted with std::runtime_error for a failure or an environment other than
-    /// the two known ones; with Hang it never ends. Needs the frame loop's scheduler.
-    engine::async::Task<void> InitializeAsync(InitializationOptions options);
+    /// Initialises the services in the options' environment. The task ends on a later frame of
+    /// `frames`: succeeded, or faulted with std::runtime_error for a failure or an environment
+    /// other than the two known ones; with Hang it stays parked there until it goes away.
+    engine::async::Task<void> InitializeAsync(engine::async::Scheduler& frames,
+                                              InitializationOptions options);
 
     ServicesInitializationState State() const { return _core->state; }
     /// The environment of the last initialisation that succeeded ("" before).
@@ -57,10 +59,10 @@ private:
         double delay;
         ServicesInitializationState state = ServicesInitializationState::Uninitialized;
         std::string environment;
-        engine::async::TaskCompletionSource<void> never;  // what a hanging core waits on
     };
     // The running initialisation holds the core, so it may outlive this object.
-    static engine::async::Task<void> Run(std::shared_ptr<Core> core, InitializationOptions options);
+    static engine::async::Task<void> Run(engine::async::Scheduler& frames,
+                                         std::shared_ptr<Core> core, InitializationOptions options);
 
     std::shared_ptr<Core> _core;
 };

@@ -1,5 +1,7 @@
 #include "Core/Managers/Misc/SdkInitializer.h"
 
+#include "engine/async/Scheduler.h"
+
 namespace Core::Managers::Misc {
 
 engine::async::Task<bool> SdkInitializer::Initialize() {
@@ -12,7 +14,7 @@ engine::async::Task<bool> SdkInitializer::Initialize() {
     ReleaseCancellation();
     _taskCompletionSource.emplace();
     _cancellationTokenSource = std::make_unique<engine::async::CancellationTokenSource>();
-    _cancellationTokenSource->CancelAfter(_defaultTimeout);
+    _cancellationTokenSource->CancelAfter(engine::async::Scheduler::Of(runtime()), _defaultTimeout);
     _cancelRegistration = _cancellationTokenSource->Token().Register([this] { SetCancelled(); });
 
     _initialized = false;
