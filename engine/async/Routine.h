@@ -7,6 +7,7 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <type_traits>
 
 #include "engine/async/Promise.h"
 #include "engine/async/Scheduler.h"
@@ -54,10 +55,12 @@ public:
             _h.destroy();
     }
 
-    /// Awaiting a routine from another runs it to its end as part of the caller.
+    /// Awaiting a routine from another runs it to its end as part of the caller. Only a
+    /// routine awaits one: its waits need the caller's scheduler, and its frame the caller.
     bool await_ready() const { return !_h || _h.done(); }
     template <class P>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) {
+        static_assert(std::is_same_v<P, promise_type>, "a routine is awaited by routines only");
         _h.promise().continuation = parent;
         _h.promise().routine = parent.promise().routine;
         return _h;

@@ -15,9 +15,9 @@
 //
 // So a frame begins with input, then the screen's size, then the pointer events, and ends
 // with the preferences, the ended scopes and the audio, before the drawing. The app, every
-// test that steps frames and every benchmark builds its runtime here; nothing else adds a
-// system and no system is added on demand. A system the options leave out stays missing:
-// asking the host for it is a programmer error.
+// test whose frame needs a system and every benchmark builds its runtime here; nothing else
+// can add a system (Runtime::SystemKey) and no system is added on demand. A system the
+// options leave out stays missing: asking the host for it is a programmer error.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
