@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets when clang with libFuzzer is present, and runs each over its
-# seed corpus plus a bounded number of new inputs. Prints why it skips otherwise.
+# Builds the libFuzzer targets listed in fuzz/targets.txt when clang with libFuzzer is
+# present, and runs each over its seed corpus plus a bounded number of new inputs. Prints why
+# it skips otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,22 +16,24 @@ fi
 echo "== fuzz targets: seed corpus and 20000 new inputs each" >&2
 # Configured every time, so that a target added since the last run is known to the build.
 cmake --preset fuzz >/dev/null
-targets=(fuzz-save-reader:save fuzz-cloud-save:save fuzz-input-actions:input fuzz-translations:translations fuzz-scenes:scenes fuzz-preferences:prefs)
+names=() corpora=() dicts=()
+while read -r line; do
+  read -r name _source _libs corpus dict <<<"${line%%#*}" || true
+  [ -n "${name:-}" ] || continue
+  names+=("$name") corpora+=("$corpus") dicts+=("${dict:-}")
+done <fuzz/targets.txt
 # Inputs may be long enough to nest far deeper than any reader allows, and each run starts from
 # one that nests deep enough to overflow the stack of a reader that recursed once per level.
 max_len=262144
 deep=$(printf '%*s' 100000 '' | tr ' ' '[')$(printf '%*s' 100000 '' | tr ' ' ']')
-names=()
-for t in "${targets[@]}"; do names+=("${t%%:*}"); done
 cmake --build build-fuzz -j "${SIEGE_JOBS:-$(nproc)}" --target "${names[@]}" >&2
-for t in "${targets[@]}"; do
-  name=${t%%:*}
-  corpus=${t##*:}
+for i in "${!names[@]}"; do
+  name=${names[$i]}
   work=$(mktemp -d)
-  cp fuzz/corpus/"$corpus"/* "$work"/
+  cp -r fuzz/corpus/"${corpora[$i]}"/. "$work"/
   printf '%s' "$deep" >"$work"/nested-too-deep
   dict=()
-  [ -f fuzz/"$corpus".dict ] && dict=(-dict=fuzz/"$corpus".dict)
+  [ -n "${dicts[$i]}" ] && dict=(-dict=fuzz/"${dicts[$i]}")
   build-fuzz/bin/"$name" "${dict[@]}" -seed=1 -runs=20000 -max_len="$max_len" "$work" >"$probe/$name.log" 2>&1 || {
     cat "$probe/$name.log" >&2
     rm -rf "$work"
