@@ -191,6 +191,7 @@ void PhysicsWorld::OnRigidbodyEnabled(Rigidbody& rb) {
     def.gravityScale = rb._gravityScale;
     def.fixedRotation = rb._fixedRotation;
     def.bullet = rb._bullet;
+    def.allowSleep = rb._allowSleep;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     s.body = MakeBody(def);
 

@@ -224,6 +224,42 @@ TEST_F(PhysicsTest, ABodyFreedWithoutItsHooksLeavesNoContactBehind) {
     EXPECT_EQ(world.bodyCount(), 1);
 }
 
+struct SleepCase {
+    const char* name;
+    bool allowSleep;
+    bool begins;
+};
+
+struct StandingStill : PhysicsTest, ::testing::WithParamInterface<SleepCase> {};
+
+TEST_P(StandingStill, ATriggerSwitchedOnUnderABodyBeginsOnlyIfTheBodyIsAwake) {
+    const SleepCase& row = GetParam();
+    GameObject& player = Make("player", {0, 0}, "Player");
+    auto& rb = Body(player);
+    rb.SetAllowSleep(row.allowSleep);
+    Circle(player, 0.5f);
+    auto& probe = Probe(player);
+    GameObject& pad = Make("pad", {0, 0.2f});
+    pad.SetActive(false);
+    Circle(pad, 1, true);
+    Steps(50);  // a second at rest: Box2D sends a body to sleep after half a second
+    ASSERT_EQ(rb.IsAwake(), !row.allowSleep);
+
+    pad.SetActive(true);
+    Steps(2);
+    EXPECT_EQ(probe.calls, row.begins ? Calls{"TriggerBegin:pad"} : Calls{});
+    if (!row.begins) {
+        rb.WakeUp();
+        Steps(1);
+        EXPECT_EQ(probe.calls, (Calls{"TriggerBegin:pad"})) << "the contact waited for it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, StandingStill,
+                         ::testing::Values(SleepCase{"KeptAwake", false, true},
+                                           SleepCase{"AllowedToSleep", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct PairCase {
     const char* name;
     BodyType a, b;
