@@ -14,7 +14,8 @@ void RegisterAnimComponents(content::ComponentRegistry& registry) {
         .Op("Play", &TimelineAnimator::Play)
         .Op("Stop", &TimelineAnimator::Stop);
     registry.Register<VirtualCamera>("VirtualCamera")
-        .Op("SetPriority", &VirtualCamera::SetPriority);
+        .Op("SetPriority", &VirtualCamera::SetPriority)
+        .Op("SetFollow", &VirtualCamera::SetFollow);
     registry.Register<CameraBrain>("CameraBrain");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Register.h"
+#include "support/RowName.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Camera, BlendEases,
                          ::testing::Values(EaseCase{"Linear", Ease::Linear, 0.25f, 0.5f},
                                            EaseCase{"InOutSine", Ease::InOutSine, 0.1464466f, 0.5f},
                                            EaseCase{"OutQuad", Ease::OutQuad, 0.4375f, 0.75f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::test::RowName{});
 
 TEST_F(Shots, EqualPrioritiesGoToTheCameraEnabledLast) {
     stationShot.priority = 10;
@@ -143,8 +144,9 @@ TEST_F(Shots, WithoutABrainAVirtualCameraDrivesItsCameraAlone) {
     EXPECT_EQ(cameraAt(), (Vec3{4, 1, -10}));
 }
 
-// A timeline event raises the station's shot at half a second, as an intro would.
-TEST(CameraContent, ATimelineEventChangesThePriorityAndTheViewBlends) {
+// At half a second a timeline event aims the station's shot at the station and raises it,
+// as an intro would.
+TEST(CameraContent, TimelineEventsSetTheFollowTargetAndThePriorityAndTheViewBlends) {
     using nlohmann::json;
     engine::Runtime runtime;
     engine::content::ComponentRegistry registry;
@@ -160,11 +162,13 @@ TEST(CameraContent, ATimelineEventChangesThePriorityAndTheViewBlends) {
         {"name": "Station", "transform": {"position": [6, 0, 0]}},
         {"name": "Road Camera", "components": [{"type": "VirtualCamera", "priority": 10}]},
         {"name": "Station Camera",
-         "components": [{"type": "VirtualCamera", "priority": 1, "follow": "Station",
-                         "damping": [0, 0]}]},
+         "components": [{"type": "VirtualCamera", "priority": 1, "damping": [0, 0]}]},
         {"name": "Intro", "components": [{"type": "TimelineAnimator", "clip": {"events": [
-            {"time": 0.5, "calls": [{"target": "Station Camera", "component": "VirtualCamera",
-                                     "operation": "SetPriority", "argument": 20}]}]}}]}
+            {"time": 0.5, "calls": [
+                {"target": "Station Camera", "component": "VirtualCamera",
+                 "operation": "SetFollow", "argument": "Station"},
+                {"target": "Station Camera", "component": "VirtualCamera",
+                 "operation": "SetPriority", "argument": 20}]}]}}]}
     ]})");
     engine::Scene& scene = loader.LoadSceneFromJson(file, "Gameplay", "gameplay.json", nullptr);
     auto* brain = scene.Find("Main Camera")->GetComponent<CameraBrain>();
@@ -174,7 +178,9 @@ TEST(CameraContent, ATimelineEventChangesThePriorityAndTheViewBlends) {
     };
     run(24);
     EXPECT_NE(brain->liveCamera(), stationShot);
+    EXPECT_EQ(stationShot->follow, nullptr);
     run(1);  // the clip reaches 0.5 s
+    EXPECT_EQ(stationShot->follow, scene.Find("Station"));
     EXPECT_EQ(stationShot->priority, 20);
     EXPECT_EQ(brain->liveCamera(), stationShot);
     run(10);  // half of the blend

@@ -258,7 +258,7 @@ TEST_P(StandingStill, ATriggerSwitchedOnUnderABodyBeginsOnlyIfTheBodyIsAwake) {
 INSTANTIATE_TEST_SUITE_P(Physics, StandingStill,
                          ::testing::Values(SleepCase{"KeptAwake", false, true},
                                            SleepCase{"AllowedToSleep", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::test::RowName{});
 
 struct PairCase {
     const char* name;

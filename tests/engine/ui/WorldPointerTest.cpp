@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/WorldDrawable.h"
+#include "support/RowName.h"
 #include "tests/engine/ui/UiRig.h"
 
 using namespace engine;
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {true, "Default", 1, 0},
                   "B"},
         FrontCase{"EqualsMadeLaterInFront", {true, "Default", 0, 0}, {true, "Default", 0, 0}, "B"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::RowName{});
 
 TEST(WorldPointer, AClickNeedsThePressAndTheReleaseOnTheSameObject) {
     WorldRig r;
