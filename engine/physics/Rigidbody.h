@@ -74,7 +74,7 @@ public:
     void WakeUp();
     /// Whether the body may fall asleep when it rests (the default). A sleeping body begins
     /// no contact with a collider switched on under it until something wakes it; a body that
-    /// must notice such colliders while standing still (the player) stays awake. Turning it
+    /// must notice such colliders while standing still stays awake. Turning it
     /// off wakes the body.
     bool allowSleep() const { return _allowSleep; }
     void SetAllowSleep(bool allow);
