@@ -1,5 +1,6 @@
 #include "engine/anim/Register.h"
 
+#include "engine/anim/CameraBrain.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/TimelineAnimator.h"
@@ -12,7 +13,10 @@ void RegisterAnimComponents(content::ComponentRegistry& registry) {
     registry.Register<TimelineAnimator>("TimelineAnimator")
         .Op("Play", &TimelineAnimator::Play)
         .Op("Stop", &TimelineAnimator::Stop);
-    registry.Register<VirtualCamera>("VirtualCamera");
+    registry.Register<VirtualCamera>("VirtualCamera")
+        .Op("SetPriority", &VirtualCamera::SetPriority)
+        .Op("SetFollow", &VirtualCamera::SetFollow);
+    registry.Register<CameraBrain>("CameraBrain");
 }
 
 void RegisterAnimAssets(content::AssetDatabase& assets) {

@@ -1,7 +1,7 @@
 #pragma once
 // The animation module's parts for the content: its component types (SkeletonAnimation,
-// TimelineAnimator, VirtualCamera) and its data asset type (SkeletonData). Called by the
-// application at start-up.
+// TimelineAnimator, VirtualCamera, CameraBrain) and its data asset type (SkeletonData).
+// Called by the application at start-up.
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ComponentRegistry.h"
 

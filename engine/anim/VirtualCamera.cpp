@@ -4,12 +4,21 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/anim/CameraBrain.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 namespace engine::anim {
 
+namespace {
+
+// Counts the enablings of every virtual camera; only the order of two numbers matters.
+std::uint64_t gActivations = 0;
+
+}  // namespace
+
 void VirtualCamera::Fields(content::FieldVisitor& v) {
+    v.Field("priority", priority);
     v.Field("follow", follow);
     v.Field("followOffset", followOffset);
     v.Field("damping", damping);
@@ -41,11 +50,24 @@ void VirtualCamera::OnCreate() {
 
 void VirtualCamera::OnEnable() {
     _snap = true;
+    _activation = ++gActivations;
+    JoinBrain();
 }
 
-Vec2 VirtualCamera::Confined(Vec2 c, const render::Camera& cam) const {
-    float halfHeight = cam.orthographicSize;
-    float halfWidth = halfHeight * cam.aspect();
+void VirtualCamera::OnDisable() {
+    if (CameraBrain* b = _brain.get())
+        b->Leave(*this);
+    _brain.Reset();
+}
+
+void VirtualCamera::JoinBrain() {
+    DropIfGone(camera, _cameraSeen);
+    if (CameraBrain* b = CameraBrain::Of(TargetCamera()))
+        b->Join(*this);
+}
+
+Vec2 VirtualCamera::Confined(Vec2 c, float halfHeight, float aspect) const {
+    float halfWidth = halfHeight * aspect;
     auto axis = [](float v, float lo, float size, float half) {
         // A view wider than the bounds is centred on them.
         if (size <= 2 * half)
@@ -56,15 +78,10 @@ Vec2 VirtualCamera::Confined(Vec2 c, const render::Camera& cam) const {
             axis(c.y, bounds.y, bounds.height, halfHeight)};
 }
 
-void VirtualCamera::UpdateCamera(float dt) {
-    DropIfGone(camera, _cameraSeen);
-    render::Camera* cam = TargetCamera();
-    if (!cam)
-        return;
-    if (!_rollCaptured) {
-        _baseRoll = cam->transform().rotation();
-        _centre = cam->transform().position().xy();
-        _rollCaptured = true;
+CameraShot VirtualCamera::UpdateShot(float dt, const render::Camera& lens, const CameraShot& base) {
+    if (!_started) {
+        _centre = base.position;
+        _started = true;
     }
     DropIfGone(follow, _followSeen);
     Vec2 desired = follow ? follow->transform().position().xy() + followOffset : _centre;
@@ -80,19 +97,35 @@ void VirtualCamera::UpdateCamera(float dt) {
         _centre = {approach(_centre.x, desired.x, damping.x),
                    approach(_centre.y, desired.y, damping.y)};
     }
-    if (orthographicSize > 0)
-        cam->orthographicSize = orthographicSize;
+    float size = orthographicSize > 0 ? orthographicSize : base.orthographicSize;
     if (confine)
-        _centre = Confined(_centre, *cam);
+        _centre = Confined(_centre, size, lens.aspect());
     noise.Advance(dt);
-    Vec2 shake = noise.PositionOffset();
+    return {_centre + noise.PositionOffset(), size, base.roll + noise.RotationOffset()};
+}
+
+void VirtualCamera::UpdateCamera(float dt) {
+    DropIfGone(camera, _cameraSeen);
+    render::Camera* cam = TargetCamera();
+    if (!cam)
+        return;
     Transform& t = cam->transform();
-    t.SetPosition(Vec3{_centre + shake, t.position().z});
-    t.SetRotation(_baseRoll + noise.RotationOffset());
+    if (!_rollCaptured) {
+        _baseRoll = t.rotation();
+        _rollCaptured = true;
+    }
+    CameraShot shot = UpdateShot(dt, *cam, {t.position().xy(), cam->orthographicSize, _baseRoll});
+    cam->orthographicSize = shot.orthographicSize;
+    t.SetPosition(Vec3{shot.position, t.position().z});
+    t.SetRotation(shot.roll);
 }
 
 void VirtualCamera::OnLateFrame() {
-    UpdateCamera(Time().deltaTime);
+    // A brain that drives its camera moves its shot on; it looks for one it has not joined.
+    if (!_brain)
+        JoinBrain();
+    if (!_brain)
+        UpdateCamera(Time().deltaTime);
 }
 
 }  // namespace engine::anim

@@ -191,6 +191,7 @@ void PhysicsWorld::OnRigidbodyEnabled(Rigidbody& rb) {
     def.gravityScale = rb._gravityScale;
     def.fixedRotation = rb._fixedRotation;
     def.bullet = rb._bullet;
+    def.allowSleep = rb._allowSleep;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     s.body = MakeBody(def);
 
@@ -239,11 +240,14 @@ void PhysicsWorld::OnRigidbodyDestroyed(Rigidbody& rb) {
 
 void PhysicsWorld::OnRigidbodyFreed(Rigidbody& rb) {
     // Delivering nothing: the colliders keep their places but leave the world with the body.
+    // The ends Box2D reports as the body goes name them, and a collider cut loose no longer
+    // tells the world when it is freed in turn, so those ends are dropped here.
     if (rb._body) {
         BodySlot& s = SlotAt(rb._slot);
         ReleaseColliders(s.colliders);
         _bullets->Remove(rb);
         UnmakeBody(rb._body);
+        for (Collider* c : s.colliders) _contacts->Forget(*c);
         RemoveSlot(rb._slot);
         rb._body = nullptr;
     }

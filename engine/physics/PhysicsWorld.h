@@ -67,6 +67,11 @@ public:
     int OverlapCircle(Vec2 center, float radius, std::uint32_t mask,
                       std::vector<Collider*>& results) const;
     std::vector<Collider*> OverlapCircle(Vec2 center, float radius, std::uint32_t mask) const;
+    /// Every enabled collider on the layers of `mask` whose shape holds the point (its edge
+    /// included), triggers included, in the order the broad phase finds them.
+    int OverlapPoint(Vec2 point, std::uint32_t mask, std::vector<Collider*>& results) const {
+        return OverlapCircle(point, 0, mask, results);
+    }
 
     /// Puts an object on another layer and refilters its colliders at once; contacts the new
     /// layer no longer allows end at the next step. (Setting the layer on the object alone

@@ -23,6 +23,7 @@ void Rigidbody::Fields(content::FieldVisitor& v) {
     v.Field("gravityScale", _gravityScale);
     v.Field("fixedRotation", _fixedRotation);
     v.Field("bullet", _bullet);
+    v.Field("allowSleep", _allowSleep);
 }
 
 void Rigidbody::OnEnable() {
@@ -172,6 +173,12 @@ bool Rigidbody::IsAwake() const {
 void Rigidbody::WakeUp() {
     if (_body)
         _body->SetAwake(true);
+}
+
+void Rigidbody::SetAllowSleep(bool allow) {
+    _allowSleep = allow;
+    if (_body)
+        _body->SetSleepingAllowed(allow);
 }
 
 }  // namespace engine

@@ -72,11 +72,17 @@ public:
     /// or moves them).
     bool IsAwake() const;
     void WakeUp();
+    /// Whether the body may fall asleep when it rests (the default). A sleeping body begins
+    /// no contact with a collider switched on under it until something wakes it; a body that
+    /// must notice such colliders while standing still stays awake. Turning it
+    /// off wakes the body.
+    bool allowSleep() const { return _allowSleep; }
+    void SetAllowSleep(bool allow);
     /// True while the body is in the physics world (enabled, object active).
     bool IsInWorld() const { return _body != nullptr; }
 
     /// Editor fields: "bodyType" ("Dynamic", "Kinematic", "Static"), "mass", "linearDrag",
-    /// "angularDrag", "gravityScale", "fixedRotation", "bullet".
+    /// "angularDrag", "gravityScale", "fixedRotation", "bullet", "allowSleep".
     void Fields(content::FieldVisitor& v);
 
 protected:
@@ -94,6 +100,7 @@ private:
     float _gravityScale = 1.0f;
     bool _fixedRotation = false;
     bool _bullet = false;
+    bool _allowSleep = true;
     // Held while the body is out of the world, handed to it when it is made.
     Vec2 _velocity{};
     float _angularVelocity = 0;

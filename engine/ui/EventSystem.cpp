@@ -4,7 +4,14 @@
 
 #include <algorithm>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -40,6 +47,44 @@ bool Execute(GameObject* target, F&& call) {
         if (component->IsActiveAndEnabled())
             call(*handler);
     return !handlers.empty();
+}
+
+// The front-most drawable on `object` or below it, or null.
+const render::Drawable* FrontDrawableIn(const GameObject& object,
+                                        const render::SortingLayers& layers) {
+    const render::Drawable* front = nullptr;
+    std::vector<const GameObject*> stack{&object};
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy())
+            continue;
+        for (auto& c : o->components()) {
+            auto* d = dynamic_cast<const render::Drawable*>(c.get());
+            if (d && c->IsActiveAndEnabled() && d->DrawsInWorld() &&
+                (!front || render::DrawOrder::DrawnAfter(*d, *front, layers)))
+                front = d;
+        }
+        for (int i = 0; i < o->childCount(); ++i) stack.push_back(&o->GetChild(i));
+    }
+    return front;
+}
+
+// What a collider stands for on screen: the front-most drawable on its object or below it;
+// failing that, the front-most of the sorting group it is part of (a rig's hit area on a
+// child of its own); null when it draws nothing.
+const render::Drawable* PictureOf(const Collider& collider, const render::SortingLayers& layers) {
+    if (const render::Drawable* d = FrontDrawableIn(collider.gameObject(), layers))
+        return d;
+    if (render::SortingGroup* group = render::DrawOrder::EnclosingGroup(collider.gameObject()))
+        return FrontDrawableIn(group->gameObject(), layers);
+    return nullptr;
+}
+
+// The place of a component in the runtime's list of created ones: later is made later.
+size_t LiveOrder(const Runtime& runtime, const Component& component) {
+    const auto& live = runtime.liveComponents();
+    return static_cast<size_t>(std::find(live.begin(), live.end(), &component) - live.begin());
 }
 
 }  // namespace
@@ -176,6 +221,45 @@ GameObject* EventSystem::Raycast(Vec2 screen, const render::Camera** camera) con
     return nullptr;
 }
 
+GameObject* EventSystem::RaycastWorld(Vec2 screen) const {
+    PhysicsWorld* world = PhysicsWorld::Of(_runtime);
+    const render::Camera* camera = render::Camera::Main(_runtime);
+    if (!world || !camera || !camera->pixelRect().Contains(screen))
+        return nullptr;
+    Vec2 point = camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+    if (world->OverlapPoint(point, worldLayers, _worldHits) == 0)
+        return nullptr;
+    static const render::SortingLayers kDefaultLayers;
+    auto* renderer = _runtime.GetSystem<render::Renderer>();
+    const render::SortingLayers& layers = renderer ? renderer->sortingLayers() : kDefaultLayers;
+    Collider* front = nullptr;
+    const render::Drawable* frontPicture = nullptr;
+    for (Collider* c : _worldHits) {
+        const render::Drawable* picture = PictureOf(*c, layers);
+        // Which of the two is drawn over the other; 0 when neither.
+        int over = 0;
+        if (!front)
+            over = 1;
+        else if (picture && frontPicture)
+            over = render::DrawOrder::DrawnAfter(*picture, *frontPicture, layers)   ? 1
+                   : render::DrawOrder::DrawnAfter(*frontPicture, *picture, layers) ? -1
+                                                                                    : 0;
+        else if (picture || frontPicture)
+            over = picture ? 1 : -1;
+        else {
+            float y = c->transform().position().y, frontY = front->transform().position().y;
+            over = y < frontY ? 1 : y > frontY ? -1 : 0;
+        }
+        if (over == 0)
+            over = LiveOrder(_runtime, *c) > LiveOrder(_runtime, *front) ? 1 : -1;
+        if (over > 0) {
+            front = c;
+            frontPicture = picture;
+        }
+    }
+    return &front->gameObject();
+}
+
 bool EventSystem::IsPointerOverUI() const {
     return _hasPointer && Raycast(_data.position) != nullptr;
 }
@@ -202,21 +286,27 @@ void EventSystem::UpdateHover(GameObject* hit) {
     _hovered.assign(now.begin(), now.end());
 }
 
-void EventSystem::MoveTo(Vec2 screen) {
+void EventSystem::MoveTo(Vec2 screen, bool reachWorld) {
     _data.delta = _hasPointer ? screen - _data.position : Vec2{};
     _data.position = screen;
     _hasPointer = true;
     const render::Camera* camera = nullptr;
     GameObject* hit = Raycast(screen, &camera);
+    UpdateHover(hit);
+    // The world is asked only for presses: a pointer merely passing over it costs no query.
+    if (!hit && reachWorld) {
+        hit = RaycastWorld(screen);
+        if (hit)
+            camera = render::Camera::Main(_runtime);
+    }
     _data.pointerCurrentRaycast = hit;
     _data.enterEventCamera = camera;
-    UpdateHover(hit);
 }
 
 void EventSystem::PointerDown(float x, float y) {
     if (_down)
         CancelPointer();
-    MoveTo(ToScreen(x, y));
+    MoveTo(ToScreen(x, y), true);
     _down = true;
     _data.delta = {};
     _data.pressPosition = _data.position;
@@ -247,7 +337,7 @@ void EventSystem::PointerMove(float x, float y) {
     Vec2 screen = ToScreen(x, y);
     if (_hasPointer && screen == _data.position)
         return;
-    MoveTo(screen);
+    MoveTo(screen, _down);
     if (!_down)
         return;
     _data.pointerPress = _press.get();
@@ -279,7 +369,7 @@ void EventSystem::PointerUp(float x, float y) {
     if (!_hasPointer || screen != _data.position)
         PointerMove(x, y);
     else
-        MoveTo(screen);  // what is under the pointer may have changed since it last moved
+        MoveTo(screen, _down);  // what is under it may have changed since it last moved
     if (!_down)
         return;
     _down = false;

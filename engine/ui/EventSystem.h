@@ -1,17 +1,24 @@
 #pragma once
-// Routes the primary pointer (mouse or first finger) to the UI. On a press it finds the
-// topmost element under the pointer across all root canvases (screen-space canvases over
-// world-space ones, higher sorting orders first, later siblings over earlier ones) and sends
-// pointer-down to the first handler up from it; the release goes to the same object, and a
-// click follows only when the release lands on the object that took the press. Moving past
-// the drag threshold while pressed begins a drag: begin-drag, drag on every move, end-drag
-// on release. A drag by another object than the pressed one cancels the click.
+// Routes the primary pointer (mouse or first finger) to the UI and to the world. On a press
+// it finds the topmost element under the pointer across all root canvases (screen-space
+// canvases over world-space ones, higher sorting orders first, later siblings over earlier
+// ones) and sends pointer-down to the first handler up from it; the release goes to the same
+// object, and a click follows only when the release lands on the object that took the press.
+// Moving past the drag threshold while pressed begins a drag: begin-drag, drag on every move,
+// end-drag on release. A drag by another object than the pressed one cancels the click.
+//
+// Where no element is under it, a press, its moves and its release go to the world: to the
+// front-most collider under the pointer as the main camera sees it (the one whose picture is
+// drawn in front), and from there up to the first object with a handler, with the same
+// handler interfaces and the same rules as elements. The interface always wins. Entering and
+// leaving is told to elements only.
 //
 // Positions are window pixels (origin top-left). The app hands it SDL mouse and touch events
 // (and the input script's) with QueueSdlEvent or Queue as it polls them; they are dispatched
 // at the start of the next frame, so what a handler destroys or unloads waits for the end of
 // that frame like everything else. PointerDown, PointerMove and PointerUp dispatch at once:
 // for callers inside a frame, and for tests.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,6 +28,10 @@ union SDL_Event;
 #include "engine/core/Runtime.h"
 #include "engine/core/WeakRef.h"
 #include "engine/ui/PointerEventData.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace engine::ui {
 
@@ -35,6 +46,8 @@ public:
 
     /// Pixels the pointer must move while pressed before a drag begins.
     float dragThreshold = 10;
+    /// The physics layers whose colliders take pointer events (all of them unless set).
+    std::uint32_t worldLayers = ~0u;
 
     enum class PointerPhase { Down, Move, Up, Cancel };
     /// Takes an SDL event for the primary pointer: left mouse button and motion (not the
@@ -57,6 +70,14 @@ public:
     bool IsPointerOverUI(Vec2 window) const;
     /// The topmost element under a screen point, and the camera of its canvas.
     GameObject* Raycast(Vec2 screen, const render::Camera** camera = nullptr) const;
+    /// The object of the front-most collider under a screen point as the main camera sees
+    /// it, whatever the interface holds there; null when there is none, or no main camera or
+    /// physics world. A collider is as far in front as the front-most drawable on its object
+    /// or below it (failing that, of the sorting group it is part of), in the renderer's
+    /// order, sorting groups included; colliders that draw nothing are behind all that do,
+    /// the lower one in front. Between equals the one made later is in front, as a drawable
+    /// made later draws over an equal one.
+    GameObject* RaycastWorld(Vec2 screen) const;
 
     bool isPointerDown() const { return _down; }
     /// The pointer's last position in screen coordinates (origin lower-left).
@@ -73,7 +94,7 @@ public:
 private:
     std::vector<Canvas*> CanvasesTopFirst() const;
     Vec2 ToScreen(float x, float y) const;
-    void MoveTo(Vec2 screen);
+    void MoveTo(Vec2 screen, bool reachWorld);
     void UpdateHover(GameObject* hit);
     void ResetPress();
 
@@ -89,6 +110,7 @@ private:
         float x, y;
     };
     std::vector<Queued> _queue;
+    mutable std::vector<Collider*> _worldHits;
     long long _finger = -1;  // the touch that is the primary pointer, -1 when none
     bool _down = false;
     bool _hasPointer = false;

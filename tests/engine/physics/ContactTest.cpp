@@ -197,6 +197,69 @@ TEST_F(PhysicsTest, UnloadingASceneEndsItsContactsForTheScenesThatStay) {
     EXPECT_EQ(world.bodyCount(), 1);
 }
 
+TEST_F(PhysicsTest, ABodyFreedWithoutItsHooksLeavesNoContactBehind) {
+    // Objects kept outside the scene's roots, so the test can free them the way an owner
+    // that skips the runtime's teardown would: no OnDisable, no OnDestroy. No frame runs over
+    // them once freed; the world's own step still delivers what is queued.
+    auto loose = [&](const std::string& name, Vec2 at) {
+        auto o = std::make_unique<GameObject>(name, scene);
+        o->transform().SetPosition(at);
+        o->SetActive(false);
+        o->SetActive(true);
+        return o;
+    };
+    auto zone = loose("zone", {0, 0});
+    Circle(*zone, 1, true);
+    auto& zoneProbe = Probe(*zone);
+    auto visitor = loose("visitor", {0, 0});
+    Body(*visitor);  // the body goes first, then the collider it held
+    Circle(*visitor, 0.5f);
+    Steps(2);
+    ASSERT_EQ(zoneProbe.calls, (Calls{"TriggerBegin:visitor"}));
+
+    // Box2D ends the touching contact as the body goes; the collider it named is freed next.
+    visitor.reset();
+    world.OnPhysicsStep(runtime, 0.02f);
+    EXPECT_EQ(zoneProbe.calls, (Calls{"TriggerBegin:visitor"})) << "a freed side tells nobody";
+    EXPECT_EQ(world.bodyCount(), 1);
+}
+
+struct SleepCase {
+    const char* name;
+    bool allowSleep;
+    bool begins;
+};
+
+struct StandingStill : PhysicsTest, ::testing::WithParamInterface<SleepCase> {};
+
+TEST_P(StandingStill, ATriggerSwitchedOnUnderABodyBeginsOnlyIfTheBodyIsAwake) {
+    const SleepCase& row = GetParam();
+    GameObject& player = Make("player", {0, 0}, "Player");
+    auto& rb = Body(player);
+    rb.SetAllowSleep(row.allowSleep);
+    Circle(player, 0.5f);
+    auto& probe = Probe(player);
+    GameObject& pad = Make("pad", {0, 0.2f});
+    pad.SetActive(false);
+    Circle(pad, 1, true);
+    Steps(50);  // a second at rest: Box2D sends a body to sleep after half a second
+    ASSERT_EQ(rb.IsAwake(), !row.allowSleep);
+
+    pad.SetActive(true);
+    Steps(2);
+    EXPECT_EQ(probe.calls, row.begins ? Calls{"TriggerBegin:pad"} : Calls{});
+    if (!row.begins) {
+        rb.WakeUp();
+        Steps(1);
+        EXPECT_EQ(probe.calls, (Calls{"TriggerBegin:pad"})) << "the contact waited for it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, StandingStill,
+                         ::testing::Values(SleepCase{"KeptAwake", false, true},
+                                           SleepCase{"AllowedToSleep", true, false}),
+                         ::test::RowName{});
+
 struct PairCase {
     const char* name;
     BodyType a, b;

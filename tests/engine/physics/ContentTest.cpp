@@ -47,6 +47,7 @@ TEST_F(PhysicsContent, ScenesDeclareBodiesAndCollidersWithTheirFields) {
          "components": [{"type": "CircleCollider", "radius": 0.4},
                         {"type": "Rigidbody", "bodyType": "Kinematic", "mass": 3,
                          "gravityScale": 0, "fixedRotation": true, "bullet": true,
+                         "allowSleep": false,
                          "linearDrag": 0.5, "angularDrag": 0.25}],
          "children": [{"name": "Range", "layer": "Range", "transform": {"position": [0.5, 0, 0]},
                        "components": [{"type": "CircleCollider", "radius": 1,
@@ -69,6 +70,7 @@ TEST_F(PhysicsContent, ScenesDeclareBodiesAndCollidersWithTheirFields) {
     EXPECT_FLOAT_EQ(rb->gravityScale(), 0);
     EXPECT_TRUE(rb->fixedRotation());
     EXPECT_TRUE(rb->isBullet());
+    EXPECT_FALSE(rb->allowSleep());
     EXPECT_FLOAT_EQ(rb->linearDrag(), 0.5f);
     EXPECT_FLOAT_EQ(rb->angularDrag(), 0.25f);
     auto* range = level.Find("Zombie/Range")->GetComponent<CircleCollider>();

@@ -136,4 +136,22 @@ TEST_F(PhysicsTest, ALoneColliderMovedByCodeIsFoundAtItsNewPlace) {
     EXPECT_EQ(world.OverlapCircle({5, 5}, 0.1f, world.layers().AllLayers()).size(), 1u);
 }
 
+TEST_F(PhysicsTest, APointFindsTheShapesThatHoldItNotTheirBoxes) {
+    GameObject& diamond = Make("diamond", {0, 0});
+    diamond.transform().SetRotation(45);
+    Collider& box = Box(diamond, {1, 1});
+    GameObject& coin = Make("coin", {1, 0}, "Enemy");
+    Collider& circle = Circle(coin, 0.5f, true);
+    std::vector<Collider*> found;
+    auto all = world.layers().AllLayers();
+    world.OverlapPoint({0.6f, 0}, all, found);
+    EXPECT_THAT(found, ::testing::UnorderedElementsAre(&box, &circle));
+    world.OverlapPoint({0.3f, 0.3f}, all, found);
+    EXPECT_THAT(found, ::testing::ElementsAre(&box));
+    world.OverlapPoint({0.5f, 0.5f}, all, found);
+    EXPECT_TRUE(found.empty()) << "inside the diamond's box, outside the diamond";
+    world.OverlapPoint({0.6f, 0}, world.GetMask({"Enemy"}), found);
+    EXPECT_THAT(found, ::testing::ElementsAre(&circle));
+}
+
 }  // namespace
