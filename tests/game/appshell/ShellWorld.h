@@ -29,9 +29,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Register.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/Register.h"
 #include "engine/render/SpriteCatalogue.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Register.h"
 #include "support/GameProcess.h"
 
@@ -84,6 +88,8 @@ struct ShellWorld : ::testing::Test {
         sprites = std::make_unique<engine::render::SpriteCatalogue>();
         Art::ProceduralArt::Install(*sprites, *assets);
         runtime->AddSystem<engine::async::Scheduler>(*runtime);
+        runtime->AddSystem<engine::tween::TweenManager>(*runtime);
+        runtime->AddSystem<engine::PhysicsWorld>(engine::PhysicsSettings::Load(*assets));
         auto& prefs =
             runtime->AddSystem<engine::platform::PreferenceStore>(dataFolder / "prefs.json");
         loader = &runtime->AddSystem<engine::content::SceneLoader>(*runtime, registry, *assets);
@@ -92,6 +98,8 @@ struct ShellWorld : ::testing::Test {
         audio->LoadMixer("Audio/Mixer.json");
 
         // The game's own list, as the app registers it, so the real start scene loads.
+        engine::RegisterPhysicsComponents(registry);
+        engine::render::RegisterRenderComponents(registry);
         engine::ui::RegisterUiComponents(registry);
         RegisterGameContent(registry, *assets);
 

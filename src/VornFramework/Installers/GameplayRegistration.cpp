@@ -1,0 +1,28 @@
+#include "VornFramework/Installers/GameplayRegistration.h"
+
+#include "Station/Resource.h"
+#include "Station/ResourceEntityComponent.h"
+#include "Station/ResourceSpawner.h"
+#include "VornFramework/Data/CoinResource.h"
+#include "VornFramework/Data/GreenResource.h"
+#include "VornFramework/Data/RedResource.h"
+#include "VornFramework/Managers/Gameplay/ResourcesManager.h"
+// The collaborators of the registered types: their injection needs them complete.
+#include "Core/Managers/Pooling/ResourcesPoolManager.h"
+#include "engine/core/RunSummary.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+
+void RegisterGameplayContent(engine::content::ComponentRegistry& registry,
+                             engine::content::AssetDatabase& assets) {
+    using namespace VornFramework;
+
+    assets.RegisterType<Data::CoinResource>("CoinResource");
+    assets.RegisterType<Data::GreenResource>("GreenResource");
+    assets.RegisterType<Data::RedResource>("RedResource");
+
+    registry.Register<Managers::Gameplay::ResourcesManager>("ResourcesManager");
+    registry.Register<Resource>("Resource");
+    registry.Register<ResourceEntityComponent>("ResourceEntityComponent");
+    registry.Register<ResourceSpawner>("ResourceSpawner");
+}
