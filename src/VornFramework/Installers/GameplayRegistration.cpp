@@ -1,11 +1,15 @@
 #include "VornFramework/Installers/GameplayRegistration.h"
 
+#include "Station/LevelEntityComponent.h"
+#include "Station/LevelUpCanvas.h"
 #include "Station/Resource.h"
 #include "Station/ResourceEntityComponent.h"
 #include "Station/ResourceSpawner.h"
 #include "VornFramework/Data/CoinResource.h"
 #include "VornFramework/Data/GreenResource.h"
 #include "VornFramework/Data/RedResource.h"
+#include "VornFramework/Gameplay/ActionableButton.h"
+#include "VornFramework/Gameplay/Activator.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
 // The collaborators of the registered types: their injection needs them complete.
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
@@ -25,4 +29,8 @@ void RegisterGameplayContent(engine::content::ComponentRegistry& registry,
     registry.Register<Resource>("Resource");
     registry.Register<ResourceEntityComponent>("ResourceEntityComponent");
     registry.Register<ResourceSpawner>("ResourceSpawner");
+    registry.Register<Gameplay::ActionableButton>("ActionableButton");
+    registry.Register<LevelUpCanvas>("LevelUpCanvas");
+    registry.Register<LevelEntityComponent>("LevelEntityComponent");
+    registry.Register<Gameplay::Activator>("Activator");
 }
