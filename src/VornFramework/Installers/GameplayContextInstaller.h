@@ -11,9 +11,12 @@ class CarPoolManager;
 class BulletPoolManager;
 }  // namespace Core::Managers::Pooling
 
+class WallManager;
+
 namespace VornFramework::Managers::Gameplay {
+class PlayerManager;
 class ResourcesManager;
-}
+}  // namespace VornFramework::Managers::Gameplay
 
 namespace VornFramework::Installers {
 
@@ -22,10 +25,12 @@ class GameplayContextInstaller : public engine::Component, public engine::conten
 public:
     /// Editor: the scene's services, each registered as an instance.
     Managers::Gameplay::ResourcesManager* resourcesManager = nullptr;
+    WallManager* wallManager = nullptr;
     Core::Managers::Pooling::ResourcesPoolManager* resourcesPoolManager = nullptr;
     Core::Managers::Pooling::EnemiesPoolManager* enemiesPoolManager = nullptr;
     Core::Managers::Pooling::CarPoolManager* carPoolManager = nullptr;
     Core::Managers::Pooling::BulletPoolManager* bulletPoolManager = nullptr;
+    Managers::Gameplay::PlayerManager* playerManager = nullptr;
 
     void Fields(engine::content::FieldVisitor& v);
 

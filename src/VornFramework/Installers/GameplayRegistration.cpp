@@ -5,11 +5,16 @@
 #include "Station/Resource.h"
 #include "Station/ResourceEntityComponent.h"
 #include "Station/ResourceSpawner.h"
+#include "Station/Wall.h"
+#include "Station/WallManager.h"
+#include "Station/WallUpgradeSignal.h"
+#include "Station/wallShake.h"
 #include "VornFramework/Data/CoinResource.h"
 #include "VornFramework/Data/GreenResource.h"
 #include "VornFramework/Data/RedResource.h"
 #include "VornFramework/Gameplay/ActionableButton.h"
 #include "VornFramework/Gameplay/Activator.h"
+#include "VornFramework/Managers/Gameplay/PlayerManager.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
 // The collaborators of the registered types: their injection needs them complete.
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
@@ -33,4 +38,10 @@ void RegisterGameplayContent(engine::content::ComponentRegistry& registry,
     registry.Register<LevelUpCanvas>("LevelUpCanvas");
     registry.Register<LevelEntityComponent>("LevelEntityComponent");
     registry.Register<Gameplay::Activator>("Activator");
+
+    registry.Register<Managers::Gameplay::PlayerManager>("PlayerManager");
+    registry.Register<WallManager>("WallManager");
+    registry.Register<Wall>("Wall");
+    registry.Register<wallShake>("wallShake");
+    registry.Register<WallUpgradeSignal>("WallUpgradeSignal");
 }

@@ -12,8 +12,10 @@
 #include "Art/ProceduralArt.h"
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
 #include "GameContent.h"
+#include "Station/WallManager.h"
 #include "VornFramework/Data/ResourceData.h"
 #include "VornFramework/Installers/SignalInstaller.h"
+#include "VornFramework/Managers/Gameplay/PlayerManager.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
 #include "VornFramework/Signals/ResourceCollectedSignal.h"
 #include "VornFramework/Signals/ResourcePaidSignal.h"
@@ -51,6 +53,10 @@ public:
                 container.BindInstance(*w);
             else if (auto* p = dynamic_cast<Core::Managers::Pooling::ResourcesPoolManager*>(c))
                 container.BindInstance(*p);
+            else if (auto* m = dynamic_cast<VornFramework::Managers::Gameplay::PlayerManager*>(c))
+                container.BindInstance(*m);
+            else if (auto* wall = dynamic_cast<WallManager*>(c))
+                container.BindInstance(*wall);
             else
                 ADD_FAILURE() << "no binding for " << c->gameObject().Path();
         }
@@ -65,17 +71,20 @@ struct Heard {
     double time;  // game seconds when it was fired
 };
 
-/// What every fixture scene holds: the wallet, its pool and the world resources' container.
+/// What every fixture scene holds: the wallet, its pool, the world resources' container and
+/// the player's manager.
 inline const char* kEconomyObjects = R"([
   {"name": "Economy", "components": [
-     {"type": "TestGameplayInstaller", "services": ["Economy/Wallet", "Economy/Pool"]}],
+     {"type": "TestGameplayInstaller",
+      "services": ["Economy/Wallet", "Economy/Pool", "Economy/PlayerManager"]}],
    "children": [
      {"name": "Wallet", "components": [
         {"type": "ResourcesManager", "resourcesContainer": "Economy/Resources",
          "_resourcesTemplate": "Templates/Resource"}]},
      {"name": "Pool", "components": [
         {"type": "ResourcesPoolManager", "rootObject": "Economy/Pool"}]},
-     {"name": "Resources"}]}
+     {"name": "Resources"},
+     {"name": "PlayerManager", "components": [{"type": "PlayerManager"}]}]}
 ])";
 
 class EconomyWorld : public ::testing::Test {
@@ -129,6 +138,8 @@ protected:
         scene = &loader->LoadSceneFromJson(file, "Fixture", "Fixture.json", &outer);
         wallet = Get<ResourcesManager>("Economy/Wallet");
         pool = Get<Core::Managers::Pooling::ResourcesPoolManager>("Economy/Pool");
+        playerManager =
+            Get<VornFramework::Managers::Gameplay::PlayerManager>("Economy/PlayerManager");
         return *scene;
     }
 
@@ -174,6 +185,7 @@ protected:
     engine::Scene* scene = nullptr;
     ResourcesManager* wallet = nullptr;
     Core::Managers::Pooling::ResourcesPoolManager* pool = nullptr;
+    VornFramework::Managers::Gameplay::PlayerManager* playerManager = nullptr;
     ResourceData* coin = nullptr;
     ResourceData* red = nullptr;
     ResourceData* green = nullptr;

@@ -1,6 +1,9 @@
 // The shipped gameplay scene with the economy in it, loaded from its file.
 #include "EconomyWorld.h"
 #include "Station/Resource.h"
+#include "Station/WallManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace economy_test {
 namespace {
@@ -24,6 +27,19 @@ TEST_F(GameplayDemo, TheFieldNearTheStartHoldsSixteenCoinsAndEightGreens) {
     EXPECT_EQ(Lying(coin), 16);
     EXPECT_EQ(Lying(green), 8);
     EXPECT_EQ(summary.data()["wallet"], nlohmann::ordered_json::object());
+}
+
+TEST_F(GameplayDemo, TheWallStandsAtFortyAndItsRepairButtonIsBound) {
+    auto* wall = Get<WallManager>("WallManager");
+    EXPECT_EQ(Get<engine::ui::Text>("WallManager/Health/Label")->text, "40 / 40 HP");
+    EXPECT_EQ(Get<engine::ui::Text>("WallManager/Repair/Cost")->text, "20");
+    EXPECT_EQ(summary.data()["wall_health"], 40);
+    for (int i = 0; i < 5; ++i) wall->DealDamage(1);
+    wallet->CollectResources(red, 20);
+    Get<engine::ui::Button>("WallManager/Repair")->Press();
+    EXPECT_EQ(wall->currentWallHealth(), 40);
+    EXPECT_EQ(wallet->PeekResourceAmount(red), 0);
+    EXPECT_EQ(Get<engine::ui::Text>("WallManager/Repair/Cost")->text, "30");
 }
 
 }  // namespace
