@@ -27,19 +27,16 @@ void Activator::Fields(engine::content::FieldVisitor& v) {
 }
 
 void Activator::OnCreate() {
-    if (auto* world = engine::PhysicsWorld::Of(runtime()))
-        _playerLayer = world->NameToLayer(kPlayerLayer);
+    if (auto* world = engine::PhysicsWorld::Of(runtime())) {
+        int player = world->NameToLayer(kPlayerLayer);
+        if (player >= 0)
+            _playerLayer.bits = 1u << player;
+    }
     RefreshLabel();
 }
 
-bool Activator::IsPlayer(const engine::Collider& other) const {
-    auto* world = engine::PhysicsWorld::Of(runtime());
-    return world && _playerLayer >= 0 &&
-           world->NameToLayer(other.gameObject().layer()) == _playerLayer;
-}
-
 void Activator::OnTriggerBegin(engine::Collider& other) {
-    if (_unlocked || !IsPlayer(other))
+    if (_unlocked || !_playerLayer.Contains(other.layer()))
         return;
     ++_playerContacts;
     _payment.Stop();
@@ -47,7 +44,7 @@ void Activator::OnTriggerBegin(engine::Collider& other) {
 }
 
 void Activator::OnTriggerEnd(engine::Collider& other) {
-    if (!IsPlayer(other) || _playerContacts == 0)
+    if (!_playerLayer.Contains(other.layer()) || _playerContacts == 0)
         return;
     if (--_playerContacts == 0)
         _payment.Stop();

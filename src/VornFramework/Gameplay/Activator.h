@@ -10,6 +10,7 @@
 #include "engine/async/Routine.h"
 #include "engine/content/EventList.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/content/LayerMask.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -49,7 +50,6 @@ protected:
 
 private:
     engine::async::Routine Payment(engine::Vec3 source);
-    bool IsPlayer(const engine::Collider& other) const;
     bool FullyPaid() const { return _currentPaid >= _activatorCost.amount; }
     void Unlock();
     void RefreshLabel();
@@ -59,8 +59,8 @@ private:
     int _currentPaid = 0;
     engine::render::WorldText* _progressLabel = nullptr;
     Managers::Gameplay::ResourcesManager* _resourceManager = nullptr;
-    /// The number of the layer named "Player".
-    int _playerLayer = -1;
+    /// Holds the layer named "Player", set on creation.
+    engine::content::LayerMask _playerLayer;
     engine::async::RoutineHandle _payment;
     int _playerContacts = 0;
     bool _unlocked = false;

@@ -32,7 +32,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteCatalogue.h"
+#include "engine/render/Window.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Register.h"
 
@@ -141,6 +143,18 @@ protected:
         playerManager =
             Get<VornFramework::Managers::Gameplay::PlayerManager>("Economy/PlayerManager");
         return *scene;
+    }
+
+    /// Draws the frames from now on into a headless window of `width` x `height` pixels.
+    engine::render::Renderer& AddRenderer(int width, int height) {
+        engine::render::WindowOptions options;
+        options.width = width;
+        options.height = height;
+        options.headless = true;
+        std::string error;
+        auto window = engine::render::Window::Create(options, error);
+        EXPECT_TRUE(window) << error;
+        return engine::render::Renderer::AddTo(runtime, std::move(window), assets.root());
     }
 
     template <class T>
