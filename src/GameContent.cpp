@@ -6,12 +6,15 @@
 #include "Core/View/ViewRegistration.h"
 #include "Utils/UiUtilitiesRegistration.h"
 #include "VornFramework/Installers/AppShellRegistration.h"
+#include "VornFramework/Installers/GameplayRegistration.h"
 
-void RegisterGameContent(engine::content::ComponentRegistry& registry, engine::content::AssetDatabase& assets) {
+void RegisterGameContent(engine::content::ComponentRegistry& registry,
+                         engine::content::AssetDatabase& assets) {
     registry.Register<Core::StateMachine::StateMachineUpdater>("StateMachineUpdater");
     RegisterAppShell(registry, assets);
     RegisterShellServices(registry, assets);
     RegisterInputComponents(registry);
     RegisterUiUtilities(registry);
     RegisterViewComponents(registry);
+    RegisterGameplayContent(registry, assets);
 }

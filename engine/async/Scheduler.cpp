@@ -50,9 +50,24 @@ void Scheduler::Resume(std::coroutine_handle<> handle,
                        const std::shared_ptr<RoutineState>& routine) {
     if (routine && routine->stopped)
         return;
+    if (!routine) {
+        handle.resume();
+        return;
+    }
+    ++routine->running;
     handle.resume();
-    if (routine)
+    if (--routine->running > 0)
+        return;
+    if (routine->stopped)
+        FreeRoot(*routine);
+    else
         FinishIfDone(routine);
+}
+
+void Scheduler::FreeRoot(RoutineState& routine) {
+    if (routine.root)
+        routine.root.destroy();
+    routine.root = {};
 }
 
 void Scheduler::FinishIfDone(const std::shared_ptr<RoutineState>& routine) {
@@ -68,11 +83,11 @@ void Scheduler::StopRoutine(const std::shared_ptr<RoutineState>& state) {
     if (!state || state->stopped)
         return;
     state->stopped = true;
-    // Waiters of this routine are dropped lazily: their routine is marked stopped.
-    if (state->root)
-        state->root.destroy();
-    state->root = {};
     std::erase(_routines, state);
+    // Waiters of this routine are dropped lazily: their routine is marked stopped. A routine
+    // that stopped itself is still on the stack: Resume frees it once it gives control back.
+    if (state->running == 0)
+        FreeRoot(*state);
 }
 
 void Scheduler::StopRoutinesOf(const GameObject& object) {

@@ -21,6 +21,9 @@ struct RoutineState {
     std::coroutine_handle<> root;
     WeakRef<GameObject> owner;
     bool stopped = false;
+    /// How deep the scheduler is inside resuming it: a routine stopped from its own code
+    /// (it deactivates its object, say) runs on to its next wait, where its frames are freed.
+    int running = 0;
     std::uint64_t id = 0;
     class Scheduler* scheduler = nullptr;
 };
@@ -44,7 +47,8 @@ public:
 
     /// Takes ownership of a routine's root frame and runs it to its first wait.
     void StartRoutine(std::shared_ptr<RoutineState> state);
-    /// Ends a routine: its frames are destroyed and it never resumes.
+    /// Ends a routine: its frames are destroyed and it never resumes. Stopped while it runs
+    /// (by its own code), it goes on to its next wait or its end and is freed there.
     void StopRoutine(const std::shared_ptr<RoutineState>& state);
     /// Ends every routine started on `object`.
     void StopRoutinesOf(const GameObject& object);
@@ -78,6 +82,7 @@ private:
         std::function<void()> fn;
     };
     void FinishIfDone(const std::shared_ptr<RoutineState>& routine);
+    static void FreeRoot(RoutineState& routine);
 
     Runtime* _runtime;
     std::vector<Waiter> _waiters;

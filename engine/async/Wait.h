@@ -62,6 +62,9 @@ inline WaitAwaiter NextFrame(Scheduler& frames) {
     return {&frames, WaitKind::NextFrame, 0};
 }
 /// Resumes in the first routines phase in which `condition` holds (at once if it holds now).
+/// Name a lambda that captures something with a destructor (a shared or weak pointer, a
+/// string) before the co_await: GCC 12 destroys such a closure twice when it is written inside
+/// the co_await expression itself.
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {nullptr, WaitKind::Until, 0, std::move(condition)};
 }

@@ -7,7 +7,13 @@
 #include "Core/Managers/Pooling/CarPoolManager.h"
 #include "Core/Managers/Pooling/EnemiesPoolManager.h"
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
+#include "Station/WallManager.h"
+#include "VornFramework/Managers/Gameplay/PlayerManager.h"
+#include "VornFramework/Managers/Gameplay/ResourcesManager.h"
+// The collaborators of the services bound here: their injection needs them complete.
+#include "engine/core/RunSummary.h"
 #include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
 
 namespace VornFramework::Installers {
 
@@ -22,19 +28,25 @@ void BindRequired(engine::di::Container& container, T* instance, const char* fie
 }  // namespace
 
 void GameplayContextInstaller::Fields(engine::content::FieldVisitor& v) {
+    v.Field("resourcesManager", resourcesManager);
+    v.Field("wallManager", wallManager);
     v.Field("resourcesPoolManager", resourcesPoolManager);
     v.Field("enemiesPoolManager", enemiesPoolManager);
     v.Field("carPoolManager", carPoolManager);
     v.Field("bulletPoolManager", bulletPoolManager);
+    v.Field("playerManager", playerManager);
 }
 
 void GameplayContextInstaller::InstallBindings(engine::di::Container& container) {
     // In the order the gameplay services are registered; the session's other services and its
     // per-request state managers join this list as they are written.
+    BindRequired(container, resourcesManager, "resourcesManager");
+    BindRequired(container, wallManager, "wallManager");
     BindRequired(container, resourcesPoolManager, "resourcesPoolManager");
     BindRequired(container, enemiesPoolManager, "enemiesPoolManager");
     BindRequired(container, carPoolManager, "carPoolManager");
     BindRequired(container, bulletPoolManager, "bulletPoolManager");
+    BindRequired(container, playerManager, "playerManager");
 }
 
 }  // namespace VornFramework::Installers

@@ -11,16 +11,26 @@ class CarPoolManager;
 class BulletPoolManager;
 }  // namespace Core::Managers::Pooling
 
+class WallManager;
+
+namespace VornFramework::Managers::Gameplay {
+class PlayerManager;
+class ResourcesManager;
+}  // namespace VornFramework::Managers::Gameplay
+
 namespace VornFramework::Installers {
 
 /// Placed on the gameplay scene; the loader calls it when it builds that scene's scope.
 class GameplayContextInstaller : public engine::Component, public engine::content::IInstaller {
 public:
-    /// Editor: the scene's pools, each registered as an instance.
+    /// Editor: the scene's services, each registered as an instance.
+    Managers::Gameplay::ResourcesManager* resourcesManager = nullptr;
+    WallManager* wallManager = nullptr;
     Core::Managers::Pooling::ResourcesPoolManager* resourcesPoolManager = nullptr;
     Core::Managers::Pooling::EnemiesPoolManager* enemiesPoolManager = nullptr;
     Core::Managers::Pooling::CarPoolManager* carPoolManager = nullptr;
     Core::Managers::Pooling::BulletPoolManager* bulletPoolManager = nullptr;
+    Managers::Gameplay::PlayerManager* playerManager = nullptr;
 
     void Fields(engine::content::FieldVisitor& v);
 

@@ -7,6 +7,7 @@
 #include "engine/anim/VirtualCamera.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Register.h"
 #include "support/RowName.h"
@@ -148,12 +149,13 @@ TEST_F(Shots, WithoutABrainAVirtualCameraDrivesItsCameraAlone) {
 // as an intro would.
 TEST(CameraContent, TimelineEventsSetTheFollowTargetAndThePriorityAndTheViewBlends) {
     using nlohmann::json;
-    engine::Runtime runtime;
-    engine::content::ComponentRegistry registry;
+    engine::host::FrameHost host{{.systems = engine::host::Systems::Scenes,
+                                  .assetRoot = std::string(SIEGE_FIXTURES_DIR) + "/content"}};
+    engine::Runtime& runtime = host.runtime();
+    engine::content::ComponentRegistry& registry = host.registry();
     engine::render::RegisterRenderComponents(registry);
     engine::anim::RegisterAnimComponents(registry);
-    engine::content::AssetDatabase assets{std::string(SIEGE_FIXTURES_DIR) + "/content"};
-    auto& loader = runtime.AddSystem<engine::content::SceneLoader>(runtime, registry, assets);
+    auto& loader = host.scenes();
     json file = json::parse(R"({"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera"},

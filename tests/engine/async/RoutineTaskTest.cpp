@@ -230,3 +230,39 @@ TEST(TasksNothingCanFinish, FreeWhatAwaitsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Deactivates its own object halfway through its step, then notes that it went on to its wait.
+Routine SwitchesItsObjectOff(GameObject& owner, std::vector<std::string>& log) {
+    log.push_back("before");
+    owner.SetActive(false);
+    log.push_back("after");
+    co_await WaitSeconds(0.1);
+    log.push_back("resumed");
+}
+
+// Stops itself through its own handle, then asks for the next frame.
+Routine StopsItself(RoutineHandle& self, std::vector<std::string>& log) {
+    co_await NextFrame();
+    self.Stop();
+    log.push_back("stopped");
+    co_await NextFrame();
+    log.push_back("resumed");
+}
+
+}  // namespace
+
+TEST_F(Loop, ARoutineThatEndsItselfRunsOnToItsNextWaitAndNoFurther) {
+    RoutineHandle off = StartRoutine(owner, SwitchesItsObjectOff(owner, log));
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "after"}));
+    EXPECT_FALSE(off.IsRunning());
+    owner.SetActive(true);
+
+    RoutineHandle self;
+    self = StartRoutine(owner, StopsItself(self, log));
+    Frames(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "after", "stopped"}));
+    EXPECT_FALSE(self.IsRunning());
+    EXPECT_EQ(scheduler.RoutineCount(), 0u);
+}

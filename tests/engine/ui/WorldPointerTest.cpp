@@ -24,10 +24,10 @@ public:
 /// The interface rig with a physics world and a main camera that shows 10 units of height:
 /// 192 screen pixels a unit, the world's origin at the screen's centre.
 struct WorldRig : uirig::UiRig {
-    PhysicsWorld& world = runtime.AddSystem<PhysicsWorld>();
+    PhysicsWorld& world = host.physics();
     GameObject& cameraObject = scene.CreateObject("Main Camera");
 
-    WorldRig() {
+    WorldRig() : UiRig(engine::host::Systems::Physics) {
         cameraObject.SetTag("MainCamera");
         cameraObject.transform().SetPosition(Vec3{0, 0, -10});
         cameraObject.AddComponent<render::Camera>().orthographicSize = 5;

@@ -29,9 +29,13 @@
 #include "engine/di/Container.h"
 #include "engine/host/FrameHost.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Register.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/Register.h"
 #include "engine/render/SpriteCatalogue.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Register.h"
 #include "support/GameProcess.h"
 
@@ -60,7 +64,7 @@ struct ShellWorld : ::testing::Test {
     engine::render::SpriteCatalogue sprites;
     // Everything but the window, as the app has it.
     engine::host::FrameHost host{
-        {.systems = engine::host::Systems::Input | engine::host::Systems::Routines |
+        {.systems = engine::host::Systems::Input | engine::host::Systems::Physics | engine::host::Systems::Routines |
                     engine::host::Systems::Tweens | engine::host::Systems::Preferences |
                     engine::host::Systems::Scenes | engine::host::Systems::Audio,
          .assetRoot = assetsRoot,
@@ -87,6 +91,8 @@ struct ShellWorld : ::testing::Test {
         host.audio().LoadMixer("Audio/Mixer.json");
 
         // The game's own list, as the app registers it, so the real start scene loads.
+        engine::RegisterPhysicsComponents(registry);
+        engine::render::RegisterRenderComponents(registry);
         engine::ui::RegisterUiComponents(registry);
         RegisterGameContent(registry, assets);
 

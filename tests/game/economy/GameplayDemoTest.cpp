@@ -1,0 +1,165 @@
+// The shipped gameplay scene with the economy in it, loaded from its file: the field, the
+// wall, the level-up buttons and the pay-in circle, and a picture of them as a player sees it.
+#include <cstdlib>
+#include <filesystem>
+
+#include "EconomyWorld.h"
+#include "Station/LevelEntityComponent.h"
+#include "Station/Resource.h"
+#include "Station/WallManager.h"
+#include "VornFramework/Gameplay/Activator.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/TestFolder.h"
+
+namespace economy_test {
+namespace {
+
+using VornFramework::Gameplay::Activator;
+
+class GameplayDemo : public EconomyWorld {
+protected:
+    void SetUp() override { LoadDemo(); }
+    void LoadDemo() {
+        scene = &loader->LoadScene("Gameplay-Demo", &outer);
+        wallet = Get<ResourcesManager>("Economy");
+        Step(kFrame);
+    }
+    int Lying(ResourceData* kind) const {
+        int n = 0;
+        for (Resource* r : scene->Find("Economy/Resources")->GetComponentsInChildren<Resource>())
+            n += r->resourceData() == kind && r->IsCollectable() ? 1 : 0;
+        return n;
+    }
+    std::string TextOf(const char* path) const { return Get<engine::ui::Text>(path)->text; }
+};
+
+TEST_F(GameplayDemo, TheFieldNearTheStartHoldsSixteenCoinsAndEightGreens) {
+    EXPECT_EQ(Lying(coin), 16);
+    EXPECT_EQ(Lying(green), 8);
+    EXPECT_EQ(summary.data()["wallet"], nlohmann::ordered_json::object());
+}
+
+TEST_F(GameplayDemo, TheWallStandsAtFortyAndItsRepairButtonIsBound) {
+    auto* wall = Get<WallManager>("WallManager");
+    EXPECT_EQ(TextOf("WallManager/Health/Label"), "40 / 40 HP");
+    EXPECT_EQ(TextOf("WallManager/Repair/Cost"), "20");
+    EXPECT_EQ(summary.data()["wall_health"], 40);
+    for (int i = 0; i < 5; ++i) wall->DealDamage(1);
+    wallet->CollectResources(red, 20);
+    Get<engine::ui::Button>("WallManager/Repair")->Press();
+    EXPECT_EQ(wall->currentWallHealth(), 40);
+    EXPECT_EQ(wallet->PeekResourceAmount(red), 0);
+    EXPECT_EQ(TextOf("WallManager/Repair/Cost"), "30");
+}
+
+TEST_F(GameplayDemo, TheStationAndTheWallLevelUpThroughTheirButtons) {
+    EXPECT_EQ(TextOf("GasStationLevelUp/Button/Cost"), "20");
+    EXPECT_EQ(TextOf("WallLevelUp/Button/Cost"), "15");
+    wallet->CollectResources(coin, 30);
+    wallet->CollectResources(red, 15);
+    Get<engine::ui::Button>("GasStationLevelUp/Button")->Press();
+    Get<engine::ui::Button>("WallLevelUp/Button")->Press();
+    EXPECT_EQ(Get<engine::render::SpriteRenderer>("GasStation")->sprite->name(), "Art/GasStationLevel1");
+    EXPECT_EQ(Get<engine::render::SpriteRenderer>("Wall")->sprite->name(), "Art/Wall2");
+    EXPECT_EQ(TextOf("GasStationLevelUp/Button/Cost"), "60");
+    EXPECT_EQ(TextOf("WallLevelUp/Button/Cost"), "40");
+    EXPECT_EQ(wallet->PeekResourceAmount(coin), 10);
+    EXPECT_EQ(wallet->PeekResourceAmount(red), 0);
+}
+
+TEST_F(GameplayDemo, TheFlameThrowersCircleCostsThirtyGreens) {
+    auto* circle = Get<Activator>("FlameThrowerCircle");
+    EXPECT_EQ(circle->price().resource, green);
+    EXPECT_EQ(circle->price().amount, 30);
+    EXPECT_EQ(Get<engine::render::WorldText>("FlameThrowerCircle/Label")->text, "0/30");
+    EXPECT_EQ(Get<engine::render::SpriteRenderer>("FlameThrowerCircle/Icon")->sprite->name(),
+              "Art/FlameThrower");
+}
+
+// Window pixel (from the top-left) of a world point through the scene's camera.
+engine::Vec2 OnScreen(const engine::render::Camera& camera, engine::Vec3 world, int height) {
+    engine::Vec3 s = camera.WorldToScreenPoint(world);
+    return {s.x, static_cast<float>(height) - s.y};
+}
+
+constexpr int kWidth = 540, kHeight = 960;
+
+class DrawnEconomy : public EconomyWorld {
+protected:
+    DrawnEconomy() : EconomyWorld(engine::host::Systems::Renderer, kWidth, kHeight) {}
+};
+
+TEST_F(DrawnEconomy, AScreenshotShowsAHalfPaidCircleTheLevelUpButtonsAndTheWallsLabels) {
+    engine::render::Renderer& renderer = host.renderer();
+    scene = &loader->LoadScene("Gameplay-Demo", &outer);
+    wallet = Get<ResourcesManager>("Economy");
+    Step(kFrame);
+    // Five attacks on the wall, fifteen greens in the wallet, and the player steps into the
+    // flame thrower's circle, which pays them all in and stands half paid.
+    auto* wall = Get<WallManager>("WallManager");
+    for (int i = 0; i < 5; ++i) wall->DealDamage(1);
+    wallet->CollectResources(green, 15);
+    auto* circle = Get<Activator>("FlameThrowerCircle");
+    // The player is not built yet: a body on its layer with its picture stands in.
+    auto& player = scene->CreateObject("Player");
+    player.SetLayer("Player");
+    player.transform().SetPosition(circle->transform().position() + engine::Vec3{0.7f, -0.45f, 0});
+    player.AddComponent<engine::Rigidbody>().SetGravityScale(0);
+    player.AddComponent<engine::CircleCollider>().SetRadius(0.3f);
+    auto& art = player.AddComponent<engine::render::SpriteRenderer>();
+    art.sprite = assets.Get<engine::render::Sprite>("Art/Player");
+    art.sortingLayer = "Characters";
+    Step(2.0);
+    ASSERT_EQ(circle->currentPaid(), 15);
+    EXPECT_EQ(Get<engine::render::WorldText>("FlameThrowerCircle/Label")->text, "15/30");
+    EXPECT_EQ(Get<engine::ui::Text>("WallManager/Health/Label")->text, "35 / 40 HP");
+    EXPECT_FLOAT_EQ(Get<engine::ui::Image>("WallManager/Health/Fill")->fillAmount, 0.875f);
+
+    renderer.DrawFrame(runtime);
+    auto folder = test::FolderForThisTest("gameplay-demo");
+    auto png = folder / "gameplay-demo.png";
+    ASSERT_TRUE(renderer.SaveScreenshot(png));
+    if (const char* keep = std::getenv("SIEGE_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(png, std::filesystem::path(keep) / "gameplay-demo.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+
+    const auto& camera = *Get<engine::render::Camera>("Main Camera");
+    // The health bar, along its lower edge below the label: red up to seven eighths of its
+    // width, dark beyond.
+    auto* fill = Get<engine::ui::RectTransform>("WallManager/Health/Fill");
+    engine::Vec3 corners[4];
+    fill->GetWorldCorners(corners);
+    auto barAt = [&](float share) {
+        engine::Vec3 w = corners[0] + (corners[3] - corners[0]) * share;
+        w.y = corners[0].y + (corners[1].y - corners[0].y) * 0.12f;
+        engine::Vec2 px = OnScreen(camera, w, kHeight);
+        return renderer.ReadPixel(static_cast<int>(px.x), static_cast<int>(px.y));
+    };
+    engine::Color filled = barAt(0.80f), empty = barAt(0.95f);
+    EXPECT_GT(filled.r, 0.6f);
+    EXPECT_LT(filled.g, 0.4f);
+    EXPECT_LT(empty.r, 0.3f);
+    // The station's level-up button is green where nothing is drawn over it.
+    engine::Vec2 button =
+        OnScreen(camera,
+                 Get<engine::ui::RectTransform>("GasStationLevelUp/Button")->worldPosition() +
+                     engine::Vec3{-0.25f, -0.33f, 0},
+                 kHeight);
+    engine::Color green =
+        renderer.ReadPixel(static_cast<int>(button.x), static_cast<int>(button.y));
+    EXPECT_GT(green.g, green.r + 0.15f);
+    EXPECT_GT(green.g, green.b + 0.15f);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace economy_test
