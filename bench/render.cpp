@@ -20,7 +20,8 @@ void BM_DrawOrderOfRigs(benchmark::State& state) {
         if (grouped)
             root.AddComponent<engine::render::SortingGroup>().sortingLayer = "Characters";
         for (int part = 0; part < 7; ++part) {
-            auto& sr = scene.CreateObject("Part", &root).AddComponent<engine::render::SpriteRenderer>();
+            auto& sr =
+                scene.CreateObject("Part", &root).AddComponent<engine::render::SpriteRenderer>();
             sr.sortingLayer = "Characters";
             sr.sortingOrder = part;
         }

@@ -5,6 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 clang_format=${CLANG_FORMAT:-clang-format}
+if ! command -v "$clang_format" >/dev/null; then
+  echo "check-format: $clang_format not found (tools/ensure-deps.sh installs it)" >&2
+  exit 2
+fi
 if [ "${1:-}" = --fix ]; then
   mode=(-i)
 else

@@ -25,7 +25,9 @@ struct LocalRef {
 
 }  // namespace
 
-bool CanMoveTaskToBack() { return true; }
+bool CanMoveTaskToBack() {
+    return true;
+}
 
 bool MoveTaskToBack() {
     auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
@@ -50,9 +52,13 @@ bool MoveTaskToBack() {
 
 #else
 
-bool CanMoveTaskToBack() { return false; }
+bool CanMoveTaskToBack() {
+    return false;
+}
 
-bool MoveTaskToBack() { return false; }
+bool MoveTaskToBack() {
+    return false;
+}
 
 #endif
 

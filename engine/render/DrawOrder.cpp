@@ -12,8 +12,7 @@ namespace engine::render {
 namespace {
 
 SortKey GroupKey(const SortingGroup& group, const SortingLayers& layers) {
-    return {layers.IndexOf(group.sortingLayer), group.sortingOrder,
-            group.transform().position().y};
+    return {layers.IndexOf(group.sortingLayer), group.sortingOrder, group.transform().position().y};
 }
 
 // One level of a drawable's place: who holds it there and its key at that level.
@@ -81,8 +80,9 @@ void DrawOrder::AddDrawable(Drawable& drawable, const Component& component,
 int DrawOrder::SlotAround(const GameObject* object) const {
     for (const Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
         const GameObject* o = &t->gameObject();
-        auto it = std::lower_bound(_groups.begin(), _groups.end(), o,
-                                   [](const GroupSlot& g, const GameObject* x) { return g.object < x; });
+        auto it =
+            std::lower_bound(_groups.begin(), _groups.end(), o,
+                             [](const GroupSlot& g, const GameObject* x) { return g.object < x; });
         if (it != _groups.end() && it->object == o)
             return it->slot;
     }
@@ -93,8 +93,9 @@ void DrawOrder::Finish() {
     _sorted.clear();
     if (!_groups.empty()) {
         // Two enabled groups on one object act as one: the first made wins.
-        std::stable_sort(_groups.begin(), _groups.end(),
-                         [](const GroupSlot& a, const GroupSlot& b) { return a.object < b.object; });
+        std::stable_sort(
+            _groups.begin(), _groups.end(),
+            [](const GroupSlot& a, const GroupSlot& b) { return a.object < b.object; });
         for (Node& n : _nodes) {
             if (n.group < 0) {
                 n.parent = SlotAround(n.object);

@@ -56,8 +56,8 @@ public:
 private:
     struct Node {
         SortKey key;
-        int parent;   // the slot of the group it sits in, -1 at the top
-        int group;    // the slot of the group this node stands for, -1 for a drawable
+        int parent;  // the slot of the group it sits in, -1 at the top
+        int group;   // the slot of the group this node stands for, -1 for a drawable
         size_t sequence;
         Drawable* drawable;
         const GameObject* object;
@@ -70,7 +70,7 @@ private:
 
     std::vector<Node> _nodes;
     std::vector<GroupSlot> _groups;  // sorted by object, for lookups
-    std::vector<int> _begin;  // per group slot: its first child node; one more for the top
+    std::vector<int> _begin;         // per group slot: its first child node; one more for the top
     std::vector<std::pair<size_t, size_t>> _stack;
     std::vector<Drawable*> _sorted;
 };

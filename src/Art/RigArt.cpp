@@ -27,15 +27,15 @@ const Kind kKinds[] = {
     {"Player", 1.0f, 1.0f, kSkin, Color::Hex(0x2f80ed), Color::Hex(0x2b3a67), kOutline, false},
     {"Zombie", 1.0f, 1.0f, Color::Hex(0x86b360), Color::Hex(0x7d7461), Color::Hex(0x4b3f5e),
      Color::Hex(0xd62828), true},
-    {"ZombieBrute", 1.3f, 1.35f, Color::Hex(0x5f9473), Color::Hex(0xa33b3b),
-     Color::Hex(0x3b3b4f), Color::Hex(0xffb703), true},
+    {"ZombieBrute", 1.3f, 1.35f, Color::Hex(0x5f9473), Color::Hex(0xa33b3b), Color::Hex(0x3b3b4f),
+     Color::Hex(0xffb703), true},
 };
 
 // Sizes in texels at 100 a unit, before the kind's scale.
-constexpr float kBodyW = 64, kBodyH = 62;   // pivot at the hips
-constexpr float kHeadW = 68, kHeadH = 70;   // pivot at the neck
-constexpr float kArmW = 24, kArmH = 50;     // pivot at the shoulder
-constexpr float kLegW = 26, kLegH = 38;     // pivot at the hip
+constexpr float kBodyW = 64, kBodyH = 62;  // pivot at the hips
+constexpr float kHeadW = 68, kHeadH = 70;  // pivot at the neck
+constexpr float kArmW = 24, kArmH = 50;    // pivot at the shoulder
+constexpr float kLegW = 26, kLegH = 38;    // pivot at the hip
 
 void DrawBody(Painter& p, const Kind& k) {
     float s = k.scale, w = k.width;
@@ -91,8 +91,8 @@ int Texels(float v) {
 void AddFigureParts(SpriteCatalogue& c, const Kind& k) {
     std::string base = std::string("Art/") + k.name;
     float s = k.scale;
-    c.AddPainted(base + "Body", Texels(kBodyW * s * k.width), Texels(kBodyH * s), {0.5f, 0.1f},
-                 100, [k](Painter& p) { DrawBody(p, k); });
+    c.AddPainted(base + "Body", Texels(kBodyW * s * k.width), Texels(kBodyH * s), {0.5f, 0.1f}, 100,
+                 [k](Painter& p) { DrawBody(p, k); });
     c.AddPainted(base + "Head", Texels(kHeadW * s), Texels(kHeadH * s), {0.5f, 0.08f}, 100,
                  [k](Painter& p) { DrawHead(p, k); });
     c.AddPainted(base + "Arm", Texels(kArmW * s), Texels(kArmH * s), {0.5f, 0.86f}, 100,
@@ -172,8 +172,7 @@ void RigArt::PaintFace(Painter& p, Vec2 head, float s, Color skin, Color eyes, b
 void RigArt::AddTo(SpriteCatalogue& c) {
     for (const Kind& k : kKinds) AddFigureParts(c, k);
 
-    c.AddPainted("Art/CarBody", 240, 100, {0.5f, 0.14f}, 100,
-                 [](Painter& p) { DrawCarBody(p); });
+    c.AddPainted("Art/CarBody", 240, 100, {0.5f, 0.14f}, 100, [](Painter& p) { DrawCarBody(p); });
     c.AddPainted("Art/CarWheel", 48, 48, {0.5f, 0.5f}, 100, [](Painter& p) { DrawWheel(p); });
 
     // A tongue of fire from its base, and the soft light around it.

@@ -119,8 +119,7 @@ void StationArt::PaintGasStation(Painter& p) {
         p.Line({x + 18, 100}, {x + 42, 150}, 8, Paint::Flat(Color(1, 1, 1, 0.45f)));
         p.Line({x + 46, 84}, {x + 46, 168}, 4, Paint::Flat(kOutline));
     }
-    p.Box({178, 44, 84, 128}, 6,
-          Paint::Gradient(Shade(glass, 0.7f), glass).Outlined(4, kOutline));
+    p.Box({178, 44, 84, 128}, 6, Paint::Gradient(Shade(glass, 0.7f), glass).Outlined(4, kOutline));
     p.Line({220, 44}, {220, 172}, 4, Paint::Flat(kOutline));
     p.Box({205, 100, 6, 20}, 3, Paint::Flat(kSteel));
     p.Box({229, 100, 6, 20}, 3, Paint::Flat(kSteel));

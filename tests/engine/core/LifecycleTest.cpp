@@ -21,12 +21,14 @@ TEST_F(World, HooksRunInOrderAcrossTheFirstFrames) {
     o.AddComponent<Probe>(&journal);
     EXPECT_EQ(journal, (Calls{"Create", "Enable"}));
     runtime.Step(0.02f);
-    EXPECT_EQ(journal, (Calls{"Create", "Enable", "FirstFrame", "PhysicsStep", "Frame", "LateFrame"}));
+    EXPECT_EQ(journal,
+              (Calls{"Create", "Enable", "FirstFrame", "PhysicsStep", "Frame", "LateFrame"}));
     journal.clear();
     o.Destroy();
     EXPECT_TRUE(journal.empty()) << "destroy waits for the end of the frame";
     runtime.Step(0.02f);
-    EXPECT_EQ(journal, (Calls{"Disable", "Destroy"})) << "an object marked for destroying gets no more frame hooks";
+    EXPECT_EQ(journal, (Calls{"Disable", "Destroy"}))
+        << "an object marked for destroying gets no more frame hooks";
 }
 
 TEST_F(World, ComponentOnInactiveObjectWaitsForActivation) {

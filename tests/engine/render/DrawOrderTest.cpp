@@ -19,8 +19,8 @@ namespace {
 struct Part {
     const char* name;
     int order;
-    float y = 0;                // local to the rig
-    const char* inside = "";    // the name of a sub-group of the rig it hangs under, if any
+    float y = 0;              // local to the rig
+    const char* inside = "";  // the name of a sub-group of the rig it hangs under, if any
 };
 struct SubGroup {
     const char* name;
@@ -82,7 +82,9 @@ const std::vector<Case>& Cases() {
            0,
            true,
            0,
-           {{"P.body", 0}, {"P.blade", 9, 0, "P.weapon"}, {"P.grip", 0, 0, "P.weapon"},
+           {{"P.body", 0},
+            {"P.blade", 9, 0, "P.weapon"},
+            {"P.grip", 0, 0, "P.weapon"},
             {"P.hand", 2}},
            {{"P.weapon", 1}}},
           Zombie(-1, true)},

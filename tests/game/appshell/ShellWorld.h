@@ -64,9 +64,10 @@ struct ShellWorld : ::testing::Test {
     engine::render::SpriteCatalogue sprites;
     // Everything but the window, as the app has it.
     engine::host::FrameHost host{
-        {.systems = engine::host::Systems::Input | engine::host::Systems::Physics | engine::host::Systems::Routines |
-                    engine::host::Systems::Tweens | engine::host::Systems::Preferences |
-                    engine::host::Systems::Scenes | engine::host::Systems::Audio,
+        {.systems = engine::host::Systems::Input | engine::host::Systems::Physics |
+                    engine::host::Systems::Routines | engine::host::Systems::Tweens |
+                    engine::host::Systems::Preferences | engine::host::Systems::Scenes |
+                    engine::host::Systems::Audio,
          .assetRoot = assetsRoot,
          .preferencesFile = dataFolder / "prefs.json"}};
     engine::Runtime& runtime = host.runtime();

@@ -93,8 +93,8 @@ protected:
 
     /// `more` adds systems to the fixture's own (for example the renderer, which then draws
     /// into a headless window of `width` x `height` pixels).
-    explicit EconomyWorld(engine::host::Systems more = engine::host::Systems::None,
-                          int width = 540, int height = 960)
+    explicit EconomyWorld(engine::host::Systems more = engine::host::Systems::None, int width = 540,
+                          int height = 960)
         : host({.systems = engine::host::Systems::Physics | engine::host::Systems::Routines |
                            engine::host::Systems::Tweens | engine::host::Systems::Scenes | more,
                 .seed = 7,

@@ -68,7 +68,8 @@ TEST_F(GameplayDemo, TheStationAndTheWallLevelUpThroughTheirButtons) {
     wallet->CollectResources(red, 15);
     Get<engine::ui::Button>("GasStationLevelUp/Button")->Press();
     Get<engine::ui::Button>("WallLevelUp/Button")->Press();
-    EXPECT_EQ(Get<engine::render::SpriteRenderer>("GasStation")->sprite->name(), "Art/GasStationLevel1");
+    EXPECT_EQ(Get<engine::render::SpriteRenderer>("GasStation")->sprite->name(),
+              "Art/GasStationLevel1");
     EXPECT_EQ(Get<engine::render::SpriteRenderer>("Wall")->sprite->name(), "Art/Wall2");
     EXPECT_EQ(TextOf("GasStationLevelUp/Button/Cost"), "60");
     EXPECT_EQ(TextOf("WallLevelUp/Button/Cost"), "40");

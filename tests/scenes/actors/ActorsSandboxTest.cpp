@@ -16,10 +16,10 @@ namespace {
 TEST(ActorsSandbox, PlaysEveryRigWithoutComplaint) {
     auto dir = test::FreshFolder("actors-sandbox");
     auto png = dir / "actors.png";
-    auto run = test::RunGame({"--headless", "--scene", "ActorsSandbox", "--fixed-dt", "0.016",
-                              "--frames", "150", "--screenshot", png.string(),
-                              "--screenshot-frame", "40", "--data-dir", dir.string(), "--seed",
-                              "1", "--log-level", "warning"});
+    auto run =
+        test::RunGame({"--headless", "--scene", "ActorsSandbox", "--fixed-dt", "0.016", "--frames",
+                       "150", "--screenshot", png.string(), "--screenshot-frame", "40",
+                       "--data-dir", dir.string(), "--seed", "1", "--log-level", "warning"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("warn"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
