@@ -8,6 +8,7 @@
 #include "Core/Managers/Pooling/EnemiesPoolManager.h"
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
 #include "Station/WallManager.h"
+#include "VornFramework/Installers/GameplayStateManagers.h"
 #include "VornFramework/Managers/Gameplay/PlayerManager.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
 // The collaborators of the services bound here: their injection needs them complete.
@@ -47,6 +48,7 @@ void GameplayContextInstaller::InstallBindings(engine::di::Container& container)
     BindRequired(container, carPoolManager, "carPoolManager");
     BindRequired(container, bulletPoolManager, "bulletPoolManager");
     BindRequired(container, playerManager, "playerManager");
+    InstallGameplayStateManagers(container);
 }
 
 }  // namespace VornFramework::Installers

@@ -15,7 +15,13 @@
 #include "VornFramework/Gameplay/Actionable.h"
 #include "VornFramework/Gameplay/ActionableButton.h"
 #include "VornFramework/Gameplay/Activator.h"
+#include "VornFramework/Managers/Gameplay/DedicatedColliderArea.h"
 #include "VornFramework/Managers/Gameplay/Entity.h"
+#include "VornFramework/Managers/Gameplay/EntityAnimator.h"
+#include "VornFramework/Managers/Gameplay/EntityDeathSkeletonAnimator.h"
+#include "VornFramework/Managers/Gameplay/EntitySkeletonAnimator.h"
+#include "VornFramework/Managers/Gameplay/ObjectIdleScaleAnimation.h"
+#include "VornFramework/Managers/Gameplay/Player.h"
 #include "VornFramework/Managers/Gameplay/PlayerManager.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
 // The collaborators of the registered types: their injection needs them complete.
@@ -53,8 +59,28 @@ void RegisterGameplayContent(engine::content::ComponentRegistry& registry,
         .Op("RepairWall", &WallManager::RepairWall)
         .Op("DealDamage", &WallManager::DealDamage);
     // The actors' base; an attack or a level-up's event may damage any of them.
-    registry.Register<Managers::Gameplay::Entity>("Entity").Op("Damage",
-                                                               &Managers::Gameplay::Entity::Damage);
+    using Managers::Gameplay::Entity;
+    registry.Register<Entity>("Entity")
+        .Op("Damage", &Entity::Damage)
+        .Op("SwitchArt", &Entity::SwitchArt)
+        .Op("RotateArt", &Entity::RotateArt);
+    // The actors' art and its helpers.
+    using Managers::Gameplay::EntityAnimator;
+    registry.Register<EntityAnimator>("EntityAnimator")
+        .Op("SwitchToIdle", &EntityAnimator::SwitchToIdle)
+        .Op("SwitchToDying", &EntityAnimator::SwitchToDying)
+        .Op("AnimateTakeDamage", &EntityAnimator::AnimateTakeDamage);
+    registry.Register<Managers::Gameplay::EntitySkeletonAnimator, EntityAnimator>(
+        "EntitySkeletonAnimator");
+    registry
+        .Register<Managers::Gameplay::EntityDeathSkeletonAnimator>("EntityDeathSkeletonAnimator")
+        .Op("AnimateDeath", &Managers::Gameplay::EntityDeathSkeletonAnimator::AnimateDeath);
+    registry.Register<Managers::Gameplay::Player, Entity>("Player")
+        .Op("SwtichToMove", &Managers::Gameplay::Player::SwtichToMove)
+        .Op("SwtichToIdle", &Managers::Gameplay::Player::SwtichToIdle)
+        .Op("Kill", &Managers::Gameplay::Player::Kill);
+    registry.Register<Managers::Gameplay::DedicatedColliderArea>("DedicatedColliderArea");
+    registry.Register<Managers::Gameplay::ObjectIdleScaleAnimation>("ObjectIdleScaleAnimation");
     registry.Register<Wall, Managers::Gameplay::Entity>("Wall");
     registry.Register<wallShake>("wallShake");
     registry.Register<WallUpgradeSignal>("WallUpgradeSignal");

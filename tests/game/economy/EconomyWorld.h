@@ -9,32 +9,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Art/ProceduralArt.h"
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
-#include "GameContent.h"
 #include "Station/WallManager.h"
 #include "VornFramework/Data/ResourceData.h"
-#include "VornFramework/Installers/SignalInstaller.h"
 #include "VornFramework/Managers/Gameplay/PlayerManager.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
 #include "VornFramework/Signals/ResourceCollectedSignal.h"
 #include "VornFramework/Signals/ResourcePaidSignal.h"
-#include "engine/content/AssetDatabase.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/SceneLoader.h"
 #include "engine/core/BuildInfo.h"
-#include "engine/core/Log.h"
-#include "engine/core/RunSummary.h"
-#include "engine/core/Runtime.h"
-#include "engine/di/Container.h"
-#include "engine/di/SignalBus.h"
-#include "engine/host/FrameHost.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Register.h"
-#include "engine/render/Register.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteCatalogue.h"
-#include "engine/ui/Register.h"
+#include "game/support/GameWorld.h"
 
 namespace economy_test {
 
@@ -87,31 +71,13 @@ inline const char* kEconomyObjects = R"([
      {"name": "PlayerManager", "components": [{"type": "PlayerManager"}]}]}
 ])";
 
-class EconomyWorld : public ::testing::Test {
+class EconomyWorld : public game_test::GameWorld {
 protected:
-    static constexpr float kFrame = 0.02f;
-
-    /// `more` adds systems to the fixture's own (for example the renderer, which then draws
-    /// into a headless window of `width` x `height` pixels).
     explicit EconomyWorld(engine::host::Systems more = engine::host::Systems::None, int width = 540,
                           int height = 960)
-        : host({.systems = engine::host::Systems::Physics | engine::host::Systems::Routines |
-                           engine::host::Systems::Tweens | engine::host::Systems::Scenes | more,
-                .seed = 7,
-                .window = {.width = width, .height = height}}) {
-        engine::RegisterPhysicsComponents(registry);
-        engine::render::RegisterRenderComponents(registry);
-        engine::ui::RegisterUiComponents(registry);
-        RegisterGameContent(registry, assets);
+        : GameWorld(more, width, height) {
         registry.Register<TestGameplayInstaller>("TestGameplayInstaller");
-        Art::ProceduralArt::Install(sprites, assets);
-
-        outer.BindInstance(runtime);
-        outer.BindInstance(*loader);
-        outer.BindInstance(summary);
-        VornFramework::Installers::SignalInstaller::Install(outer);
-        outer.Build();
-        bus = &outer.Resolve<engine::di::SignalBus>();
+        BuildOuter();
         bus->Subscribe<VornFramework::Signals::ResourceCollectedSignal>(
             this, [this](const VornFramework::Signals::ResourceCollectedSignal& s) {
                 heard.push_back({"collected", s.ResourceData(), s.Amount(), runtime.time().time});
@@ -146,22 +112,6 @@ protected:
         return *scene;
     }
 
-    template <class T>
-    T* Get(const std::string& path) const {
-        engine::GameObject* o = scene->Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        T* c = o ? o->GetComponent<T>() : nullptr;
-        EXPECT_NE(c, nullptr) << path;
-        return c;
-    }
-
-    /// Runs frames of 0.02 s until `seconds` more have passed.
-    void Step(double seconds) {
-        int frames = static_cast<int>(seconds / kFrame + 0.5);
-        for (int i = 0; i < frames; ++i) runtime.Step(kFrame);
-    }
-    double Now() const { return runtime.time().time; }
-
     /// The world resources handed out by the pool now.
     int ResourcesInPlay() const {
         const auto* p = pool->PoolOf({"Templates/Resource"});
@@ -175,18 +125,6 @@ protected:
         return out;
     }
 
-    engine::log::Capture capture;
-    engine::RunSummary summary;
-    // Declared before the host: the scene's services refer to these to the end.
-    engine::render::SpriteCatalogue sprites;
-    engine::di::Container outer;
-    engine::host::FrameHost host;
-    engine::Runtime& runtime = host.runtime();
-    engine::content::ComponentRegistry& registry = host.registry();
-    engine::content::AssetDatabase& assets = host.assets();
-    engine::content::SceneLoader* loader = &host.scenes();
-    engine::di::SignalBus* bus = nullptr;
-    engine::Scene* scene = nullptr;
     ResourcesManager* wallet = nullptr;
     Core::Managers::Pooling::ResourcesPoolManager* pool = nullptr;
     VornFramework::Managers::Gameplay::PlayerManager* playerManager = nullptr;

@@ -1,12 +1,20 @@
 #pragma once
 // The base of the actors (player, enemies, cars, the wall): their statistics, their body and
-// main collider, their sprite and the rewards they drop.
+// main collider, their art (a rig driven through an EntityAnimator, or a plain sprite) and
+// the rewards they drop.
+//
+// An animated entity relays its animator's triggers to OnAnimationTrigger from creation to
+// destruction. A subclass with creation and destruction steps of its own replaces these (it
+// does not call them), so the relay stands only for actors without their own.
 #include <vector>
 
 #include "VornFramework/Data/ResourceReward.h"
+#include "VornFramework/Managers/Gameplay/AnimationTriggerType.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/WeakRef.h"
 
 class LevelEntityComponent;
 
@@ -19,6 +27,8 @@ class SpriteRenderer;
 }
 
 namespace VornFramework::Managers::Gameplay {
+
+class EntityAnimator;
 
 class Entity : public engine::Component {
 public:
@@ -43,6 +53,9 @@ public:
     bool isArmed = false;
     bool isLeveling = false;
     LevelEntityComponent* _levelEntityComponent = nullptr;
+    /// The art when it is animated (entityType AnimatedMove).
+    // Qualified: the field takes the class's name within Entity.
+    Managers::Gameplay::EntityAnimator* EntityAnimator = nullptr;
     /// The art when it is a plain sprite.
     engine::render::SpriteRenderer* EntitySprite = nullptr;
     /// The body SetVelocity drives, and the main collider.
@@ -63,6 +76,29 @@ public:
     void Damage(int damage);
     /// What the actor does when its health runs out; nothing in the base.
     virtual void Die() {}
+    /// A moment of the art's animation; nothing in the base.
+    virtual void OnAnimationTrigger(AnimationTriggerType /*type*/) {}
+
+    /// Mirrors the art (the animator's object when animated, else the sprite's): x scale -1
+    /// when `isBack`, +1 otherwise.
+    void SwitchArt(bool isBack);
+    /// Turns the art to `zRotation` degrees the shortest way over 0.2 s of game time, after
+    /// stopping every tween on its transform.
+    void RotateArt(float zRotation);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    /// The object that carries the art, or null when the field it comes from is not set.
+    engine::GameObject* ArtObject() const;
+
+private:
+    bool RelaysAnimator() const;
+
+    // The animator the relay was added to, which may go first when it sits elsewhere.
+    engine::WeakRef<Managers::Gameplay::EntityAnimator> _relayedAnimator;
+    engine::Subscription _animatorSubscription = 0;
 };
 
 }  // namespace VornFramework::Managers::Gameplay

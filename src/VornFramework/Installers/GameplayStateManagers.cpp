@@ -1,0 +1,24 @@
+#include "VornFramework/Installers/GameplayStateManagers.h"
+
+#include <memory>
+
+#include "Core/StateMachine/StateMachineUpdater.h"
+#include "VornFramework/Managers/Gameplay/Player/PlayerStateManager.h"
+#include "engine/di/Container.h"
+
+namespace VornFramework::Installers {
+
+namespace {
+template <class T>
+void BindMachine(engine::di::Container& container) {
+    container.BindPerRequest<T>([](engine::di::Container& c) {
+        return std::make_unique<T>(c.Resolve<Core::StateMachine::StateMachineUpdater>());
+    });
+}
+}  // namespace
+
+void InstallGameplayStateManagers(engine::di::Container& container) {
+    BindMachine<Managers::Gameplay::PlayerStateManager>(container);
+}
+
+}  // namespace VornFramework::Installers

@@ -1,0 +1,93 @@
+#pragma once
+// Actors in a small fixture scene: the game's content (rigs, animations, templates, data,
+// sprites), the state machines' updater beside the signal bus in the scope above, the scene's
+// services bound by its installer, and frames of a fixed 0.02 s (one physics step each).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Core/Managers/Pooling/ResourcesPoolManager.h"
+#include "Core/StateMachine/StateMachineUpdater.h"
+#include "VornFramework/Installers/GameplayStateManagers.h"
+#include "VornFramework/Managers/Gameplay/PlayerManager.h"
+#include "VornFramework/Managers/Gameplay/ResourcesManager.h"
+#include "game/support/GameWorld.h"
+
+namespace actors_test {
+
+/// The fixture scene's installer: the services the scene names, each bound as what it is, and
+/// the actors' per-request machines.
+class TestActorsInstaller : public engine::Component, public engine::content::IInstaller {
+public:
+    std::vector<engine::Component*> services;
+
+    void Fields(engine::content::FieldVisitor& v) { v.Field("services", services); }
+    void InstallBindings(engine::di::Container& container) override {
+        for (engine::Component* c : services) {
+            if (!(Bind<VornFramework::Managers::Gameplay::ResourcesManager>(container, c) ||
+                  Bind<Core::Managers::Pooling::ResourcesPoolManager>(container, c) ||
+                  Bind<VornFramework::Managers::Gameplay::PlayerManager>(container, c)))
+                ADD_FAILURE() << "no binding for " << c->gameObject().Path();
+        }
+        VornFramework::Installers::InstallGameplayStateManagers(container);
+    }
+
+private:
+    template <class T>
+    static bool Bind(engine::di::Container& container, engine::Component* c) {
+        auto* t = dynamic_cast<T*>(c);
+        if (t)
+            container.BindInstance(*t);
+        return t != nullptr;
+    }
+};
+
+/// The wallet, its pool, the world resources' container and the player's manager.
+inline const char* kServiceObjects = R"([
+  {"name": "Services", "components": [
+     {"type": "TestActorsInstaller",
+      "services": ["Services/Wallet", "Services/ResourcePool", "Services/PlayerManager"]}],
+   "children": [
+     {"name": "Wallet", "components": [
+        {"type": "ResourcesManager", "resourcesContainer": "Services/Resources",
+         "_resourcesTemplate": "Templates/Resource"}]},
+     {"name": "ResourcePool", "components": [
+        {"type": "ResourcesPoolManager", "rootObject": "Services/ResourcePool"}]},
+     {"name": "Resources"},
+     {"name": "PlayerManager", "components": [{"type": "PlayerManager"}]}]}
+])";
+
+class ActorWorld : public game_test::GameWorld {
+protected:
+    explicit ActorWorld(engine::host::Systems more = engine::host::Systems::None, int width = 540,
+                        int height = 960)
+        : GameWorld(more, width, height) {
+        registry.Register<TestActorsInstaller>("TestActorsInstaller");
+        // The project scene's one updater relays frames and physics steps to every machine.
+        auto& project = runtime.CreateScene("Project", true);
+        updater = &project.CreateObject("Updater")
+                       .AddComponent<Core::StateMachine::StateMachineUpdater>();
+        outer.BindInstance(*updater);
+        BuildOuter();
+        runtime.Step(0);
+    }
+
+    /// Loads a scene of `objects` (a JSON list) beside the services; `playerManagerFields`
+    /// adds editor fields to the player's manager (a JSON object).
+    engine::Scene& Load(const std::string& objects, const std::string& playerManagerFields = "{}") {
+        nlohmann::json file;
+        file["objects"] = nlohmann::json::parse(kServiceObjects);
+        file["objects"][0]["children"][3]["components"][0].update(
+            nlohmann::json::parse(playerManagerFields));
+        for (auto& o : nlohmann::json::parse(objects)) file["objects"].push_back(o);
+        scene = &loader->LoadSceneFromJson(file, "Fixture", "Fixture.json", &outer);
+        return *scene;
+    }
+
+    Core::StateMachine::StateMachineUpdater* updater = nullptr;
+};
+
+}  // namespace actors_test

@@ -1,0 +1,106 @@
+#pragma once
+// The game's content in a test of its own: a frame host with physics, routines, tweens and
+// scenes (and whatever more a test asks for), every component and asset type the game
+// registers, the painted sprites, the physics layers for layer masks, and an outer scope with
+// the runtime, the loader, the run summary and the signal bus. Frames last a fixed 0.02 s.
+//
+// A fixture derives from it, binds what more its scenes need in `outer` and then calls
+// BuildOuter() from its own constructor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "Art/ProceduralArt.h"
+#include "GameContent.h"
+#include "VornFramework/Installers/SignalInstaller.h"
+#include "engine/anim/Register.h"
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunSummary.h"
+#include "engine/core/Runtime.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "engine/host/FrameHost.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Register.h"
+#include "engine/render/Register.h"
+#include "engine/render/SpriteCatalogue.h"
+#include "engine/ui/Register.h"
+
+namespace game_test {
+
+class GameWorld : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 0.02f;
+
+    /// `more` adds systems to the fixture's own (for example the renderer, which then draws
+    /// into a headless window of `width` x `height` pixels).
+    explicit GameWorld(engine::host::Systems more = engine::host::Systems::None, int width = 540,
+                       int height = 960)
+        : host({.systems = engine::host::Systems::Physics | engine::host::Systems::Routines |
+                           engine::host::Systems::Tweens | engine::host::Systems::Scenes | more,
+                .seed = 7,
+                .window = {.width = width, .height = height}}) {
+        engine::RegisterPhysicsComponents(registry);
+        engine::render::RegisterRenderComponents(registry);
+        engine::ui::RegisterUiComponents(registry);
+        engine::anim::RegisterAnimComponents(registry);
+        engine::anim::RegisterAnimAssets(assets);
+        RegisterGameContent(registry, assets);
+        Art::ProceduralArt::Install(sprites, assets);
+        assets.SetLayerNames(&physics().layers());
+
+        outer.BindInstance(runtime);
+        outer.BindInstance(*loader);
+        outer.BindInstance(summary);
+        VornFramework::Installers::SignalInstaller::Install(outer);
+    }
+
+    /// Builds the outer scope once the fixture has bound its own services in it.
+    void BuildOuter() {
+        outer.Build();
+        bus = &outer.Resolve<engine::di::SignalBus>();
+    }
+
+    template <class T>
+    T* Get(const std::string& path) const {
+        engine::GameObject* o = scene->Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        T* c = o ? o->GetComponent<T>() : nullptr;
+        EXPECT_NE(c, nullptr) << path;
+        return c;
+    }
+
+    /// Runs frames of 0.02 s until `seconds` more have passed.
+    void Step(double seconds) {
+        int frames = static_cast<int>(seconds / kFrame + 0.5);
+        for (int i = 0; i < frames; ++i) runtime.Step(kFrame);
+    }
+    double Now() const { return runtime.time().time; }
+    engine::PhysicsWorld& physics() const { return *engine::PhysicsWorld::Of(runtime); }
+
+    /// Log lines that hold `part`.
+    size_t Logged(std::string_view part) const {
+        size_t n = 0;
+        for (const std::string& line : capture.Texts()) n += line.find(part) != std::string::npos;
+        return n;
+    }
+
+    engine::log::Capture capture;
+    engine::RunSummary summary;
+    // Declared before the host: the scene's services refer to these to the end.
+    engine::render::SpriteCatalogue sprites;
+    engine::di::Container outer;
+    engine::host::FrameHost host;
+    engine::Runtime& runtime = host.runtime();
+    engine::content::ComponentRegistry& registry = host.registry();
+    engine::content::AssetDatabase& assets = host.assets();
+    engine::content::SceneLoader* loader = &host.scenes();
+    engine::di::SignalBus* bus = nullptr;
+    engine::Scene* scene = nullptr;
+};
+
+}  // namespace game_test
