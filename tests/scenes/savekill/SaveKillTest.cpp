@@ -35,6 +35,17 @@ pid_t StartGame(const std::vector<std::string>& args) {
     return pid;
 }
 
+/// The play time in the save at `file`, or -1 when there is none that reads.
+template <class Converter>
+float SavedPlayTime(const std::filesystem::path& file, Converter& converter) {
+    if (!std::filesystem::exists(file))
+        return -1;
+    auto read = GameStateSerializer::Deserialize(save::test::ReadFile(file), converter);
+    const auto* record = read ? read->Find("PlaytimeManager") : nullptr;
+    const auto* playtime = record ? record->template As<save::PlaytimeSaveState>() : nullptr;
+    return playtime ? playtime->PlayTime : -1;
+}
+
 TEST(SaveUnderKill, EveryLeftOverSaveReadsBackWhole) {
     auto folder = ::test::FreshFolder("savekill");
     auto data = folder / "data";
@@ -70,6 +81,14 @@ TEST(SaveUnderKill, EveryLeftOverSaveReadsBackWhole) {
         for (int waited = 0; waited < 3000 && !std::filesystem::exists(data / "state.bin");
              ++waited)
             usleep(5000);
+        // Play time counts only once the saved game is applied, some frames after the first
+        // save: the first run lives until a save holds some, so on a loaded machine (slow
+        // frames under the sanitizers) not every run is killed before it counts a frame.
+        if (round == 0) {
+            for (int waited = 0;
+                 waited < 3000 && SavedPlayTime(data / "state.bin", *converter) <= 0; ++waited)
+                usleep(5000);
+        }
         usleep(static_cast<useconds_t>(delayMs(random)) * 1000);
         kill(game, SIGKILL);
         int status = 0;
