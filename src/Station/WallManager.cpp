@@ -60,6 +60,11 @@ bool WallManager::RepairWall() {
     return true;
 }
 
+void WallManager::RestoreFullHealth() {
+    _currentWallHealth = _startWallHealth;
+    ShowHealth();
+}
+
 void WallManager::ShowHealth() {
     if (_wallHealthBar && _startWallHealth != 0)
         _wallHealthBar->SetFillAmount(static_cast<float>(_currentWallHealth) /

@@ -41,6 +41,9 @@ public:
     /// the wall is at full health or the wallet holds too little.
     bool RepairWall();
     bool PerformAction() override { return RepairWall(); }
+    /// Brings the wall back to full health at no cost and leaves the repair cost as it is:
+    /// what a level-up of the wall gives besides its picture.
+    void RestoreFullHealth();
 
     int currentWallHealth() const { return _currentWallHealth; }
     int currentRepairCost() const { return _currentRepairCost; }

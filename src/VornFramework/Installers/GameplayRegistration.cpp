@@ -57,7 +57,8 @@ void RegisterGameplayContent(engine::content::ComponentRegistry& registry,
     registry.Register<Managers::Gameplay::PlayerManager>("PlayerManager");
     registry.Register<WallManager, Gameplay::Actionable>("WallManager")
         .Op("RepairWall", &WallManager::RepairWall)
-        .Op("DealDamage", &WallManager::DealDamage);
+        .Op("DealDamage", &WallManager::DealDamage)
+        .Op("RestoreFullHealth", &WallManager::RestoreFullHealth);
     // The actors' base; an attack or a level-up's event may damage any of them.
     using Managers::Gameplay::Entity;
     registry.Register<Entity>("Entity")
