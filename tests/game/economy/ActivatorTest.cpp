@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/WorldText.h"
+#include "support/RowName.h"
 
 namespace economy_test {
 namespace {
@@ -159,9 +160,16 @@ TEST_F(PayIn, OnlyThePlayersLayerPays) {
     EXPECT_FALSE(circle->isPaying());
 }
 
-TEST_F(EconomyWorld, APriceWithNoKindUnlocksAsThePlayerStepsIn) {
+struct FreePrice {
+    const char* name;
+    const char* price;
+};
+
+class FreeCircle : public EconomyWorld, public ::testing::WithParamInterface<FreePrice> {};
+
+TEST_P(FreeCircle, UnlocksAsThePlayerStepsIn) {
     auto objects = nlohmann::json::parse(kCircleScene);
-    objects[2]["components"][1]["_activatorCost"] = {{"amount", 10}};
+    objects[2]["components"][1]["_activatorCost"] = nlohmann::json::parse(GetParam().price);
     Load(objects.dump());
     engine::GameObject* player = scene->Find("Player");
     player->transform().SetPosition(engine::Vec3{0, 0, 0});
@@ -170,6 +178,14 @@ TEST_F(EconomyWorld, APriceWithNoKindUnlocksAsThePlayerStepsIn) {
     EXPECT_FALSE(scene->Find("Door")->activeSelf());
     EXPECT_TRUE(heard.empty());
 }
+
+// A price of nothing counts as paid, also in a kind the wallet never held.
+INSTANTIATE_TEST_SUITE_P(
+    PayIn, FreeCircle,
+    ::testing::Values(FreePrice{"NoKind", R"({"amount": 10})"},
+                      FreePrice{"NothingOfAKind",
+                                R"({"resource": "Data/Resources/Green", "amount": 0})"}),
+    test::RowName{});
 
 }  // namespace
 }  // namespace economy_test

@@ -64,6 +64,8 @@ TEST_F(GameplayDemo, TheWallStandsAtFortyAndItsRepairButtonIsBound) {
 TEST_F(GameplayDemo, TheStationAndTheWallLevelUpThroughTheirButtons) {
     EXPECT_EQ(TextOf("GasStationLevelUp/Button/Cost"), "20");
     EXPECT_EQ(TextOf("WallLevelUp/Button/Cost"), "15");
+    auto* wall = Get<WallManager>("WallManager");
+    for (int i = 0; i < 12; ++i) wall->DealDamage(1);
     wallet->CollectResources(coin, 30);
     wallet->CollectResources(red, 15);
     Get<engine::ui::Button>("GasStationLevelUp/Button")->Press();
@@ -75,6 +77,11 @@ TEST_F(GameplayDemo, TheStationAndTheWallLevelUpThroughTheirButtons) {
     EXPECT_EQ(TextOf("WallLevelUp/Button/Cost"), "40");
     EXPECT_EQ(wallet->PeekResourceAmount(coin), 10);
     EXPECT_EQ(wallet->PeekResourceAmount(red), 0);
+    // The wall's level comes with a repair that costs nothing more and leaves the next
+    // repair's price alone.
+    EXPECT_EQ(TextOf("WallManager/Health/Label"), "40 / 40 HP");
+    EXPECT_FLOAT_EQ(Get<engine::ui::Image>("WallManager/Health/Fill")->fillAmount, 1);
+    EXPECT_EQ(wall->currentRepairCost(), 20);
 }
 
 TEST_F(GameplayDemo, TheFlameThrowersCircleCostsThirtyGreens) {
@@ -113,7 +120,8 @@ TEST_F(DrawnEconomy, AScreenshotShowsAHalfPaidCircleTheLevelUpButtonsAndTheWalls
     // The player is not built yet: a body on its layer with its picture stands in.
     auto& player = scene->CreateObject("Player");
     player.SetLayer("Player");
-    player.transform().SetPosition(circle->transform().position() + engine::Vec3{0.7f, -0.45f, 0});
+    // It stands at the left of the circle, clear of the weapon's picture and the label.
+    player.transform().SetPosition(circle->transform().position() + engine::Vec3{-0.75f, 0.2f, 0});
     player.AddComponent<engine::Rigidbody>().SetGravityScale(0);
     player.AddComponent<engine::CircleCollider>().SetRadius(0.3f);
     auto& art = player.AddComponent<engine::render::SpriteRenderer>();

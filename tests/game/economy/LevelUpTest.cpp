@@ -117,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(LevelUps, LevelPrice,
 TEST_F(LevelUps, AfterTheLastLevelTheButtonGoesAndNothingMoreIsBought) {
     wallet->CollectResources(coin, 200);
     EXPECT_TRUE(station->LevelUpEntity());
-    EXPECT_TRUE(station->LevelUpEntity());
+    // The last purchase hides the button from inside its own click.
+    button->Press();
+    EXPECT_EQ(station->currentLevel(), 2);
     EXPECT_EQ(picture->sprite->name(), "Art/Wall3");
     EXPECT_FALSE(Active("Hud/LevelUp"));
     heard.clear();
