@@ -5,6 +5,7 @@
 #include "Core/StateMachine/StateMachineUpdater.h"
 #include "Core/View/ViewRegistration.h"
 #include "Utils/UiUtilitiesRegistration.h"
+#include "VornFramework/Gameplay/Joystick/JoystickRegistration.h"
 #include "VornFramework/Installers/AppShellRegistration.h"
 #include "VornFramework/Installers/GameplayRegistration.h"
 
@@ -17,4 +18,5 @@ void RegisterGameContent(engine::content::ComponentRegistry& registry,
     RegisterUiUtilities(registry);
     RegisterViewComponents(registry);
     RegisterGameplayContent(registry, assets);
+    RegisterJoystickContent(registry, assets);
 }

@@ -8,6 +8,7 @@
 #include "Core/Managers/Pooling/EnemiesPoolManager.h"
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
 #include "Station/WallManager.h"
+#include "VornFramework/Gameplay/Joystick/VirtualJoystickController.h"
 #include "VornFramework/Installers/GameplayStateManagers.h"
 #include "VornFramework/Managers/Gameplay/PlayerManager.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
@@ -36,6 +37,7 @@ void GameplayContextInstaller::Fields(engine::content::FieldVisitor& v) {
     v.Field("carPoolManager", carPoolManager);
     v.Field("bulletPoolManager", bulletPoolManager);
     v.Field("playerManager", playerManager);
+    v.Field("virtualJoystickController", virtualJoystickController);
 }
 
 void GameplayContextInstaller::InstallBindings(engine::di::Container& container) {
@@ -48,6 +50,7 @@ void GameplayContextInstaller::InstallBindings(engine::di::Container& container)
     BindRequired(container, carPoolManager, "carPoolManager");
     BindRequired(container, bulletPoolManager, "bulletPoolManager");
     BindRequired(container, playerManager, "playerManager");
+    BindRequired(container, virtualJoystickController, "virtualJoystickController");
     InstallGameplayStateManagers(container);
 }
 

@@ -18,6 +18,10 @@ class PlayerManager;
 class ResourcesManager;
 }  // namespace VornFramework::Managers::Gameplay
 
+namespace VornFramework::Gameplay {
+class VirtualJoystickController;
+}
+
 namespace VornFramework::Installers {
 
 /// Placed on the gameplay scene; the loader calls it when it builds that scene's scope.
@@ -31,6 +35,7 @@ public:
     Core::Managers::Pooling::CarPoolManager* carPoolManager = nullptr;
     Core::Managers::Pooling::BulletPoolManager* bulletPoolManager = nullptr;
     Managers::Gameplay::PlayerManager* playerManager = nullptr;
+    Gameplay::VirtualJoystickController* virtualJoystickController = nullptr;
 
     void Fields(engine::content::FieldVisitor& v);
 
