@@ -83,6 +83,9 @@ void GameObject::SetSiblingIndex(int index) {
     auto owned = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    // Nothing placed depends on the sibling order today, but whoever keeps derived values
+    // hears of every change to the hierarchy the same way.
+    _transform.MarkChanged();
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -115,6 +118,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         }
     }
     SiblingList().push_back(std::move(owned));
+    _transform.MarkChanged();
 
     if (worldPositionStays) {
         _transform.SetPosition(worldPos);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 
@@ -79,42 +80,87 @@ Affine2 Transform::LocalMatrix() const {
     return m;
 }
 
-Affine2 Transform::WorldMatrix() const {
-    Affine2 m = LocalMatrix();
-    for (Transform* p = parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
-    return m;
+void Transform::Refresh() const {
+    // The stale ones form one chain from here up to the first current transform or the root.
+    thread_local std::vector<const Transform*> chain;
+    chain.clear();
+    for (const Transform* t = this; t && t->_stale; t = t->parent()) chain.push_back(t);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Transform& t = **it;
+        if (const Transform* p = t.parent()) {
+            t._world = p->_world * t.LocalMatrix();
+            t._worldEuler = p->_worldEuler + t._localEuler;
+            t._worldScale = Vec3::Scale(t._localScale, p->_worldScale);
+        } else {
+            t._world = t.LocalMatrix();
+            t._worldEuler = t._localEuler;
+            t._worldScale = t._localScale;
+        }
+        t._stale = false;
+        t._inverseStale = true;
+    }
+}
+
+void Transform::MarkChanged() {
+    if (_stale)
+        return;
+    thread_local std::vector<Transform*> stack;
+    size_t base = stack.size();  // marking never calls out, but stay correct if it nests
+    stack.push_back(this);
+    while (stack.size() > base) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->_stale = true;
+        GameObject& o = *t->_owner;
+        for (int i = 0, n = o.childCount(); i < n; ++i) {
+            Transform& child = o.GetChild(i).transform();
+            // Below a stale transform everything is stale already.
+            if (!child._stale)
+                stack.push_back(&child);
+        }
+    }
+}
+
+const Affine2& Transform::WorldToLocalMatrix() const {
+    if (_stale)
+        Refresh();
+    if (_inverseStale) {
+        _worldInverse = _world.Inverse();
+        _inverseStale = false;
+    }
+    return _worldInverse;
 }
 
 Vec3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(_localPosition) : _localPosition;
+    const Affine2& m = WorldMatrix();
+    return {m.tx, m.ty, m.tz};
 }
 
 void Transform::SetPosition(Vec3 world) {
     Transform* p = parent();
-    _localPosition = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Vec3 Transform::eulerAngles() const {
-    Vec3 e = _localEuler;
-    for (Transform* p = parent(); p; p = p->parent()) e += p->_localEuler;
-    return e;
+    if (_stale)
+        Refresh();
+    return _worldEuler;
 }
 
 void Transform::SetEulerAngles(Vec3 world) {
     Transform* p = parent();
-    _localEuler = p ? world - p->eulerAngles() : world;
+    SetLocalEulerAngles(p ? world - p->eulerAngles() : world);
 }
 
 void Transform::SetRotation(float degrees) {
     Transform* p = parent();
-    _localEuler.z = p ? degrees - p->rotation() : degrees;
+    SetLocalRotation(p ? degrees - p->rotation() : degrees);
 }
 
 Vec3 Transform::lossyScale() const {
-    Vec3 s = _localScale;
-    for (Transform* p = parent(); p; p = p->parent()) s = Vec3::Scale(s, p->_localScale);
-    return s;
+    if (_stale)
+        Refresh();
+    return _worldScale;
 }
 
 Vec2 Transform::right() const {

@@ -1,6 +1,10 @@
 #pragma once
 // Placement of a scene object: local position (z is depth), local rotation as Euler
 // degrees (2D uses z), local scale, and the world values composed through the parents.
+//
+// The world values are kept, not recomputed on each question: a change of the local values
+// or of the hierarchy (a new parent, a new sibling place) marks the transform and everything
+// below it stale, and the next question about any of them recomputes just the stale chain.
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -28,26 +32,47 @@ public:
     /// The parent's transform, or null for a root object.
     Transform* parent() const;
 
+    // The setters store what they are given; only a different value marks the world stale.
     Vec3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        bool same = p == _localPosition;
+        _localPosition = p;
+        if (!same)
+            MarkChanged();
+    }
     /// World position.
     Vec3 position() const;
     void SetPosition(Vec3 p);
     void SetPosition(Vec2 p) { SetPosition(Vec3{p.x, p.y, position().z}); }
 
     Vec3 localEulerAngles() const { return _localEuler; }
-    void SetLocalEulerAngles(Vec3 e) { _localEuler = e; }
+    void SetLocalEulerAngles(Vec3 e) {
+        bool same = e == _localEuler;
+        _localEuler = e;
+        if (!same)
+            MarkChanged();
+    }
     /// World Euler angles in degrees (x and y as the sum along the parents; z likewise).
     Vec3 eulerAngles() const;
     void SetEulerAngles(Vec3 e);
     /// Shorthands for the z angle in degrees.
     float localRotation() const { return _localEuler.z; }
-    void SetLocalRotation(float degrees) { _localEuler.z = degrees; }
+    void SetLocalRotation(float degrees) {
+        bool same = degrees == _localEuler.z;
+        _localEuler.z = degrees;
+        if (!same)
+            MarkChanged();
+    }
     float rotation() const { return eulerAngles().z; }
     void SetRotation(float degrees);
 
     Vec3 localScale() const { return _localScale; }
-    void SetLocalScale(Vec3 s) { _localScale = s; }
+    void SetLocalScale(Vec3 s) {
+        bool same = s == _localScale;
+        _localScale = s;
+        if (!same)
+            MarkChanged();
+    }
     /// The world scale as far as it can be told without skew.
     Vec3 lossyScale() const;
 
@@ -57,11 +82,22 @@ public:
 
     /// Local point to world point, and back.
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().Apply(local); }
-    Vec3 InverseTransformPoint(Vec3 world) const { return WorldMatrix().Inverse().Apply(world); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocalMatrix().Apply(world); }
     Vec2 TransformDirection(Vec2 local) const { return WorldMatrix().ApplyVector(local); }
 
     Affine2 LocalMatrix() const;
-    Affine2 WorldMatrix() const;
+    /// Local space to world space, kept until this transform or one above it changes.
+    const Affine2& WorldMatrix() const {
+        if (_stale)
+            Refresh();
+        return _world;
+    }
+    /// World space to local space, kept like the world matrix.
+    const Affine2& WorldToLocalMatrix() const;
+
+    /// Marks the world values of this transform and of every transform below it stale. The
+    /// setters and the hierarchy changes call it; nothing else needs to.
+    void MarkChanged();
 
     // Hierarchy shorthands (the object keeps the hierarchy).
     int childCount() const;
@@ -74,10 +110,21 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
 private:
+    // Recomputes the stale world values from the nearest transform above that is current.
+    void Refresh() const;
+
     GameObject* _owner;
     Vec3 _localPosition{};
     Vec3 _localEuler{};
     Vec3 _localScale{1, 1, 1};
+    // The world values as of the last question. A stale transform has only stale ones below
+    // it, so marking stops where it finds one already stale.
+    mutable Affine2 _world{};
+    mutable Affine2 _worldInverse{};
+    mutable Vec3 _worldEuler{};
+    mutable Vec3 _worldScale{1, 1, 1};
+    mutable bool _stale = true;
+    mutable bool _inverseStale = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Runtime.h"
 
 using engine::GameObject;
@@ -35,6 +38,76 @@ TEST_F(Hierarchy, WorldValuesComposeThroughTheParent) {
     auto up = child.transform().up();
     EXPECT_NEAR(up.x, -1, 1e-4);
     EXPECT_NEAR(up.y, 0, 1e-4);
+}
+
+// World values are kept between questions; every change above a transform must reach it.
+// Each step reads the grandchild's world values first (so they are kept), makes one change,
+// then compares them with the local matrices composed by hand.
+TEST_F(Hierarchy, KeptWorldValuesFollowEveryChangeAbove) {
+    GameObject& grandchild = scene.CreateObject("grandchild", &child);
+    grandchild.transform().SetLocalPosition({0, 3, 0});
+    GameObject& other = scene.CreateObject("other");
+    other.transform().SetLocalPosition({-4, 6, 0});
+    other.transform().SetLocalRotation(-30);
+
+    auto composed = [](const engine::Transform& t) {
+        engine::Affine2 m = t.LocalMatrix();
+        for (const engine::Transform* p = t.parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
+        return m;
+    };
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Step> steps = {
+        {"parent moved",
+         [&] {
+             parent.transform().SetLocalPosition({3, -2, 0});
+         }},
+        {"parent placed in the world",
+         [&] {
+             parent.transform().SetPosition(Vec3{7, 1, 0});
+         }},
+        {"parent turned", [&] { parent.transform().SetLocalRotation(45); }},
+        {"parent turned in the world", [&] { parent.transform().SetRotation(-120); }},
+        {"parent scaled",
+         [&] {
+             parent.transform().SetLocalScale({0.5f, 3, 1});
+         }},
+        {"middle moved",
+         [&] {
+             child.transform().SetLocalPosition({-1, 2, 0});
+         }},
+        {"middle re-parented", [&] { child.SetParent(&other, false); }},
+        {"old parent moved after",
+         [&] {
+             parent.transform().SetLocalPosition({100, 100, 0});
+         }},
+        {"new parent turned",
+         [&] {
+             other.transform().SetLocalEulerAngles({0, 0, 75});
+         }},
+        {"middle made a root", [&] { child.SetParent(nullptr, true); }},
+        {"grandchild re-parented deeper", [&] { grandchild.SetParent(&other, true); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        (void)grandchild.transform().position();
+        step.apply();
+        engine::Affine2 want = composed(grandchild.transform());
+        const engine::Affine2& got = grandchild.transform().WorldMatrix();
+        for (auto [g, w] : {std::pair{got.a, want.a},
+                            {got.b, want.b},
+                            {got.c, want.c},
+                            {got.d, want.d},
+                            {got.tx, want.tx},
+                            {got.ty, want.ty}})
+            EXPECT_NEAR(g, w, 1e-4f);
+        ExpectNear(grandchild.transform().position(), {want.tx, want.ty, want.tz});
+        engine::Vec3 back = grandchild.transform().InverseTransformPoint(
+            grandchild.transform().TransformPoint({1, 2, 0}));
+        ExpectNear(back, {1, 2, 0});
+    }
 }
 
 TEST_F(Hierarchy, ReparentingKeepsOrDropsWorldPlacement) {
