@@ -102,8 +102,7 @@ void AddFigureParts(SpriteCatalogue& c, const Kind& k) {
 }
 
 // The car without its wheels: the wheels turn as parts of their own.
-void DrawCarBody(Painter& p) {
-    Color body = Color::Hex(0xe63946);
+void DrawCarBody(Painter& p, Color body) {
     Color glass = Color::Hex(0xbfe6ff);
     p.Polygon({{52, 48}, {76, 90}, {160, 90}, {188, 48}}, Lit(Tint(body, 0.05f)));
     p.Polygon({{64, 52}, {82, 82}, {116, 82}, {116, 52}},
@@ -172,7 +171,18 @@ void RigArt::PaintFace(Painter& p, Vec2 head, float s, Color skin, Color eyes, b
 void RigArt::AddTo(SpriteCatalogue& c) {
     for (const Kind& k : kKinds) AddFigureParts(c, k);
 
-    c.AddPainted("Art/CarBody", 240, 100, {0.5f, 0.14f}, 100, [](Painter& p) { DrawCarBody(p); });
+    // The rig's own body is red; the traffic picks one of four paints for each car.
+    struct CarPaint {
+        const char* name;
+        unsigned rgb;
+    };
+    for (CarPaint paint : {CarPaint{"Art/CarBody", 0xe63946}, CarPaint{"Art/CarBodyBlue", 0x3a86ff},
+                           CarPaint{"Art/CarBodyYellow", 0xffc300},
+                           CarPaint{"Art/CarBodyGreen", 0x2ec4b6}}) {
+        Color body = Color::Hex(paint.rgb);
+        c.AddPainted(paint.name, 240, 100, {0.5f, 0.14f}, 100,
+                     [body](Painter& p) { DrawCarBody(p, body); });
+    }
     c.AddPainted("Art/CarWheel", 48, 48, {0.5f, 0.5f}, 100, [](Painter& p) { DrawWheel(p); });
 
     // A tongue of fire from its base, and the soft light around it.

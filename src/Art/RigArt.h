@@ -1,7 +1,8 @@
 #pragma once
 // The parts the animated rigs are posed from: body, head, arm and leg for the player, the
 // walker and the brute ("Art/PlayerBody", "Art/ZombieHead", "Art/ZombieBruteArm", ...), the
-// car's body and wheel ("Art/CarBody", "Art/CarWheel") and the flame's core and glow
+// car's body in four paints ("Art/CarBody" red, "Art/CarBodyBlue", "Art/CarBodyYellow",
+// "Art/CarBodyGreen") and its wheel ("Art/CarWheel"), and the flame's core and glow
 // ("Art/FlameCore", "Art/FlameGlow"). Each part's pivot is its joint: a limb turns about its
 // shoulder or hip, the head about its neck, the body about its hips.
 #include "engine/core/Math.h"

@@ -1,5 +1,6 @@
 #include "VornFramework/Installers/GameplayContextInstaller.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "Core/Managers/Pooling/CarPoolManager.h"
 #include "Core/Managers/Pooling/EnemiesPoolManager.h"
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
+#include "Station/TrafficManager.h"
 #include "Station/WallManager.h"
 #include "VornFramework/Gameplay/Joystick/VirtualJoystickController.h"
 #include "VornFramework/Installers/GameplayStateManagers.h"
@@ -38,6 +40,7 @@ void GameplayContextInstaller::Fields(engine::content::FieldVisitor& v) {
     v.Field("bulletPoolManager", bulletPoolManager);
     v.Field("playerManager", playerManager);
     v.Field("virtualJoystickController", virtualJoystickController);
+    v.Field("trafficManager", trafficManager);
 }
 
 void GameplayContextInstaller::InstallBindings(engine::di::Container& container) {
@@ -51,6 +54,7 @@ void GameplayContextInstaller::InstallBindings(engine::di::Container& container)
     BindRequired(container, bulletPoolManager, "bulletPoolManager");
     BindRequired(container, playerManager, "playerManager");
     BindRequired(container, virtualJoystickController, "virtualJoystickController");
+    BindRequired(container, trafficManager, "trafficManager");
     InstallGameplayStateManagers(container);
 }
 

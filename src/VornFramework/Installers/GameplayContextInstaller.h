@@ -11,6 +11,7 @@ class CarPoolManager;
 class BulletPoolManager;
 }  // namespace Core::Managers::Pooling
 
+class TrafficManager;
 class WallManager;
 
 namespace VornFramework::Managers::Gameplay {
@@ -36,6 +37,7 @@ public:
     Core::Managers::Pooling::BulletPoolManager* bulletPoolManager = nullptr;
     Managers::Gameplay::PlayerManager* playerManager = nullptr;
     Gameplay::VirtualJoystickController* virtualJoystickController = nullptr;
+    TrafficManager* trafficManager = nullptr;
 
     void Fields(engine::content::FieldVisitor& v);
 

@@ -1,10 +1,14 @@
 #include "VornFramework/Installers/GameplayRegistration.h"
 
+#include "Station/Car.h"
 #include "Station/LevelEntityComponent.h"
 #include "Station/LevelUpCanvas.h"
 #include "Station/Resource.h"
 #include "Station/ResourceEntityComponent.h"
 #include "Station/ResourceSpawner.h"
+#include "Station/Road.h"
+#include "Station/TrafficManager.h"
+#include "Station/VFXPlay.h"
 #include "Station/Wall.h"
 #include "Station/WallManager.h"
 #include "Station/WallUpgradeSignal.h"
@@ -25,6 +29,7 @@
 #include "VornFramework/Managers/Gameplay/PlayerManager.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
 // The collaborators of the registered types: their injection needs them complete.
+#include "Core/Managers/Pooling/CarPoolManager.h"
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
 #include "engine/core/RunSummary.h"
 #include "engine/di/Container.h"
@@ -84,5 +89,17 @@ void RegisterGameplayContent(engine::content::ComponentRegistry& registry,
     registry.Register<Managers::Gameplay::ObjectIdleScaleAnimation>("ObjectIdleScaleAnimation");
     registry.Register<Wall, Managers::Gameplay::Entity>("Wall");
     registry.Register<wallShake>("wallShake");
+
+    // The traffic: a level-up's event makes the pump faster, the intro starts or buys a road.
+    registry.Register<TrafficManager>("TrafficManager")
+        .Op("DecreseRefuelTime", &TrafficManager::DecreseRefuelTime);
+    registry.Register<Road, Gameplay::Actionable>("Road")
+        .Op("Initialize", &Road::Initialize)
+        .Op("purchase", &Road::purchase);
+    registry.Register<Car, Managers::Gameplay::Entity>("Car")
+        .Op("SetRidingState", &Car::SetRidingState)
+        .Op("SetIdleState", &Car::SetIdleState)
+        .Op("FillRefuelBar", &Car::FillRefuelBar);
+    registry.Register<VFXPlay>("VFXPlay").Op("playAll", &VFXPlay::playAll);
     registry.Register<WallUpgradeSignal>("WallUpgradeSignal");
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Core/StateMachine/StateMachineUpdater.h"
+#include "Station/CarStateManager.h"
 #include "VornFramework/Managers/Gameplay/Player/PlayerStateManager.h"
 #include "engine/di/Container.h"
 
@@ -19,6 +20,7 @@ void BindMachine(engine::di::Container& container) {
 
 void InstallGameplayStateManagers(engine::di::Container& container) {
     BindMachine<Managers::Gameplay::PlayerStateManager>(container);
+    BindMachine<CarStateManager>(container);
 }
 
 }  // namespace VornFramework::Installers

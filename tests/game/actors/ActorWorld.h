@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
-#include "Core/StateMachine/StateMachineUpdater.h"
 #include "VornFramework/Installers/GameplayStateManagers.h"
 #include "VornFramework/Managers/Gameplay/PlayerManager.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
@@ -66,11 +65,6 @@ protected:
                         int height = 960)
         : GameWorld(more, width, height) {
         registry.Register<TestActorsInstaller>("TestActorsInstaller");
-        // The project scene's one updater relays frames and physics steps to every machine.
-        auto& project = runtime.CreateScene("Project", true);
-        updater = &project.CreateObject("Updater")
-                       .AddComponent<Core::StateMachine::StateMachineUpdater>();
-        outer.BindInstance(*updater);
         BuildOuter();
         runtime.Step(0);
     }
@@ -86,8 +80,6 @@ protected:
         scene = &loader->LoadSceneFromJson(file, "Fixture", "Fixture.json", &outer);
         return *scene;
     }
-
-    Core::StateMachine::StateMachineUpdater* updater = nullptr;
 };
 
 }  // namespace actors_test

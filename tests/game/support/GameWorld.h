@@ -2,7 +2,8 @@
 // The game's content in a test of its own: a frame host with physics, routines, tweens and
 // scenes (and whatever more a test asks for), every component and asset type the game
 // registers, the painted sprites, the physics layers for layer masks, and an outer scope with
-// the runtime, the loader, the run summary and the signal bus. Frames last a fixed 0.02 s.
+// the runtime, the loader, the run summary, the state machines' relay and the signal bus.
+// Frames last a fixed 0.02 s.
 //
 // A fixture derives from it, binds what more its scenes need in `outer` and then calls
 // BuildOuter() from its own constructor.
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "Art/ProceduralArt.h"
+#include "Core/StateMachine/StateMachineUpdater.h"
 #include "GameContent.h"
 #include "VornFramework/Installers/SignalInstaller.h"
 #include "engine/anim/Register.h"
@@ -56,6 +58,11 @@ protected:
         outer.BindInstance(runtime);
         outer.BindInstance(*loader);
         outer.BindInstance(summary);
+        // The project scene's one updater relays frames and physics steps to every machine.
+        auto& project = runtime.CreateScene("Project", true);
+        updater = &project.CreateObject("Updater")
+                       .AddComponent<Core::StateMachine::StateMachineUpdater>();
+        outer.BindInstance(*updater);
         VornFramework::Installers::SignalInstaller::Install(outer);
     }
 
@@ -100,6 +107,7 @@ protected:
     engine::content::AssetDatabase& assets = host.assets();
     engine::content::SceneLoader* loader = &host.scenes();
     engine::di::SignalBus* bus = nullptr;
+    Core::StateMachine::StateMachineUpdater* updater = nullptr;
     engine::Scene* scene = nullptr;
 };
 
