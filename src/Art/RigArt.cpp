@@ -176,9 +176,9 @@ void RigArt::AddTo(SpriteCatalogue& c) {
         const char* name;
         unsigned rgb;
     };
-    for (CarPaint paint : {CarPaint{"Art/CarBody", 0xe63946}, CarPaint{"Art/CarBodyBlue", 0x3a86ff},
-                           CarPaint{"Art/CarBodyYellow", 0xffc300},
-                           CarPaint{"Art/CarBodyGreen", 0x2ec4b6}}) {
+    for (CarPaint paint :
+         {CarPaint{"Art/CarBody", 0xe63946}, CarPaint{"Art/CarBodyBlue", 0x3a86ff},
+          CarPaint{"Art/CarBodyYellow", 0xffc300}, CarPaint{"Art/CarBodyGreen", 0x2ec4b6}}) {
         Color body = Color::Hex(paint.rgb);
         c.AddPainted(paint.name, 240, 100, {0.5f, 0.14f}, 100,
                      [body](Painter& p) { DrawCarBody(p, body); });

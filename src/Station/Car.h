@@ -34,8 +34,8 @@ public:
 
     /// Container hook: a machine of its own, the traffic, and the scope that fills in the
     /// states' collaborators.
-    void Construct(std::unique_ptr<CarStateManager> carStateManager,
-                   TrafficManager& trafficManager, engine::di::Container& diContainer);
+    void Construct(std::unique_ptr<CarStateManager> carStateManager, TrafficManager& trafficManager,
+                   engine::di::Container& diContainer);
 
     void SetRidingState();
     void SetIdleState();

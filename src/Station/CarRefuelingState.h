@@ -4,8 +4,7 @@
 #include "Core/StateMachine/IPhysicsUpdateableState.h"
 #include "Station/CarBaseState.h"
 
-class CarRefuelingState : public CarBaseState,
-                          public Core::StateMachine::IPhysicsUpdateableState {
+class CarRefuelingState : public CarBaseState, public Core::StateMachine::IPhysicsUpdateableState {
 public:
     CarRefuelingState(Core::StateMachine::IStateManager<CarStateType>& manager, CarStateType type,
                       Car& car)

@@ -10,6 +10,9 @@ public:
                    Car& car)
         : CarBaseState(manager, type, car) {}
 
+    /// The wheels turn while the car rides.
+    void OnEnter() override;
+    void OnExit() override;
     /// Every physics step: the speed is read anew, so a change applies at once.
     void OnPhysicsUpdate() override;
 };

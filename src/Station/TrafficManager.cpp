@@ -37,8 +37,8 @@ Car* TrafficManager::SpawnCar(engine::Vec3 spawner, Road& road) {
     if (!_carSprites.empty())
         sprite = _carSprites[static_cast<size_t>(
             runtime().random().Range(0, static_cast<int>(_carSprites.size())))];
-    engine::GameObject* clone = _carPoolManager->SpawnObject(_carTemplate, _carContainer, spawner,
-                                                             true);
+    engine::GameObject* clone =
+        _carPoolManager->SpawnObject(_carTemplate, _carContainer, spawner, true);
     if (!clone)
         return nullptr;
     Car* car = clone->GetComponent<Car>();

@@ -1,6 +1,5 @@
 // The shipped gameplay scene with the economy in it, loaded from its file: the field, the
 // wall, the level-up buttons and the pay-in circle, and a picture of them as a player sees it.
-#include <cstdlib>
 #include <filesystem>
 
 #include "EconomyWorld.h"
@@ -18,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "support/TestFolder.h"
+#include "game/support/Screenshot.h"
 
 namespace economy_test {
 namespace {
@@ -93,12 +92,6 @@ TEST_F(GameplayDemo, TheFlameThrowersCircleCostsThirtyGreens) {
               "Art/FlameThrower");
 }
 
-// Window pixel (from the top-left) of a world point through the scene's camera.
-engine::Vec2 OnScreen(const engine::render::Camera& camera, engine::Vec3 world, int height) {
-    engine::Vec3 s = camera.WorldToScreenPoint(world);
-    return {s.x, static_cast<float>(height) - s.y};
-}
-
 constexpr int kWidth = 540, kHeight = 960;
 
 class DrawnEconomy : public EconomyWorld {
@@ -133,38 +126,25 @@ TEST_F(DrawnEconomy, AScreenshotShowsAHalfPaidCircleTheLevelUpButtonsAndTheWalls
     EXPECT_EQ(Get<engine::ui::Text>("WallManager/Health/Label")->text, "35 / 40 HP");
     EXPECT_FLOAT_EQ(Get<engine::ui::Image>("WallManager/Health/Fill")->fillAmount, 0.875f);
 
-    renderer.DrawFrame(runtime);
-    auto folder = test::FolderForThisTest("gameplay-demo");
-    auto png = folder / "gameplay-demo.png";
-    ASSERT_TRUE(renderer.SaveScreenshot(png));
-    if (const char* keep = std::getenv("SIEGE_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(png, std::filesystem::path(keep) / "gameplay-demo.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+    auto folder = game_test::SaveScreenshot(renderer, runtime, "gameplay-demo");
 
     const auto& camera = *Get<engine::render::Camera>("Main Camera");
     // The health bar, along its lower edge below the label: red up to seven eighths of its
     // width, dark beyond.
     auto* fill = Get<engine::ui::RectTransform>("WallManager/Health/Fill");
-    engine::Vec3 corners[4];
-    fill->GetWorldCorners(corners);
     auto barAt = [&](float share) {
-        engine::Vec3 w = corners[0] + (corners[3] - corners[0]) * share;
-        w.y = corners[0].y + (corners[1].y - corners[0].y) * 0.12f;
-        engine::Vec2 px = OnScreen(camera, w, kHeight);
-        return renderer.ReadPixel(static_cast<int>(px.x), static_cast<int>(px.y));
+        return game_test::BarPixel(renderer, camera, *fill, share, 0.12f, kHeight);
     };
     engine::Color filled = barAt(0.80f), empty = barAt(0.95f);
     EXPECT_GT(filled.r, 0.6f);
     EXPECT_LT(filled.g, 0.4f);
     EXPECT_LT(empty.r, 0.3f);
     // The station's level-up button is green where nothing is drawn over it.
-    engine::Vec2 button =
-        OnScreen(camera,
-                 Get<engine::ui::RectTransform>("GasStationLevelUp/Button")->worldPosition() +
-                     engine::Vec3{-0.25f, -0.33f, 0},
-                 kHeight);
-    engine::Color green =
-        renderer.ReadPixel(static_cast<int>(button.x), static_cast<int>(button.y));
+    engine::Color green = game_test::PixelAt(
+        renderer, camera,
+        Get<engine::ui::RectTransform>("GasStationLevelUp/Button")->worldPosition() +
+            engine::Vec3{-0.25f, -0.33f, 0},
+        kHeight);
     EXPECT_GT(green.g, green.r + 0.15f);
     EXPECT_GT(green.g, green.b + 0.15f);
     std::filesystem::remove_all(folder);

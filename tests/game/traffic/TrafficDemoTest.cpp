@@ -1,7 +1,6 @@
 // The traffic of the shipped gameplay scene: the near lane sends cars from the start, the
 // station's level-ups make the pump faster, the road button buys the far lane, and a picture
 // of a car refuelling with one queued behind it.
-#include <cstdlib>
 #include <filesystem>
 
 #include "TrafficWorld.h"
@@ -9,7 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "support/TestFolder.h"
+#include "game/support/Screenshot.h"
 
 namespace traffic_test {
 namespace {
@@ -71,12 +70,6 @@ TEST_F(TrafficDemo, TheRoadButtonBuysTheFarLaneForSixHundredCoins) {
     EXPECT_EQ(onFarLane, 1);
 }
 
-// Window pixel (from the top-left) of a world point through the scene's camera.
-engine::Vec2 OnScreen(const engine::render::Camera& camera, engine::Vec3 world, int height) {
-    engine::Vec3 s = camera.WorldToScreenPoint(world);
-    return {s.x, static_cast<float>(height) - s.y};
-}
-
 class DrawnTraffic : public TrafficDemo {
 protected:
     DrawnTraffic() : TrafficDemo(engine::host::Systems::Renderer) {}
@@ -98,24 +91,13 @@ TEST_F(DrawnTraffic, AScreenshotShowsACarRefuellingWithItsBarHalfFullAndOneQueue
     ASSERT_EQ(StateName(*second), "Idle");
     EXPECT_NEAR(second->transform().position().x - first->transform().position().x, 2.7f, 0.1f);
 
-    renderer.DrawFrame(runtime);
-    auto folder = test::FolderForThisTest("traffic");
-    auto png = folder / "traffic.png";
-    ASSERT_TRUE(renderer.SaveScreenshot(png));
-    if (const char* keep = std::getenv("SIEGE_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(png, std::filesystem::path(keep) / "traffic.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+    auto folder = game_test::SaveScreenshot(renderer, runtime, "traffic");
 
     // The bar over the first car: yellow up to its middle, dark beyond.
     const auto& camera = *Get<engine::render::Camera>("Main Camera");
     auto* fill = first->refuelImage()->gameObject().GetComponent<engine::ui::RectTransform>();
-    engine::Vec3 corners[4];
-    fill->GetWorldCorners(corners);
     auto barAt = [&](float share) {
-        engine::Vec3 w = corners[0] + (corners[3] - corners[0]) * share;
-        w.y = (corners[0].y + corners[1].y) / 2;
-        engine::Vec2 px = OnScreen(camera, w, kHeight);
-        return renderer.ReadPixel(static_cast<int>(px.x), static_cast<int>(px.y));
+        return game_test::BarPixel(renderer, camera, *fill, share, 0.5f, kHeight);
     };
     engine::Color filled = barAt(0.3f), empty = barAt(0.75f);
     EXPECT_GT(filled.r, 0.8f);

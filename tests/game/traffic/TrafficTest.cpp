@@ -6,6 +6,8 @@
 #include "Station/Resource.h"
 #include "Station/VFXPlay.h"
 #include "TrafficWorld.h"
+#include "VornFramework/Managers/Gameplay/EntitySkeletonAnimator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/tween/Ease.h"
@@ -27,6 +29,16 @@ protected:
             car->SetRidingState();
         return car;
     }
+    /// What the car's rig plays on its base track, and how fast.
+    static std::string Playing(const Car& car) {
+        auto* animator = dynamic_cast<VornFramework::Managers::Gameplay::EntitySkeletonAnimator*>(
+            car.EntityAnimator);
+        if (!animator || !animator->skeletonAnimation())
+            return "nothing";
+        const engine::anim::TrackEntry* entry =
+            animator->skeletonAnimation()->state().GetCurrent(0);
+        return entry ? entry->animation().name : "nothing";
+    }
     int CoinsLying() const {
         int n = 0;
         for (Resource* r : scene->Find("Economy/Resources")->GetComponentsInChildren<Resource>())
@@ -39,10 +51,10 @@ protected:
 
 struct RhythmRow {
     const char* name;
-    float lowerBy;      // taken off the base refuel time before the first frame
-    int extraStarts;    // further starts of the spawner beside its own
-    float baseAfter;    // the base refuel time then
-    double gap;         // seconds between cars
+    float lowerBy;    // taken off the base refuel time before the first frame
+    int extraStarts;  // further starts of the spawner beside its own
+    float baseAfter;  // the base refuel time then
+    double gap;       // seconds between cars
 };
 
 class SpawnRhythm : public Traffic, public ::testing::WithParamInterface<RhythmRow> {};
@@ -90,6 +102,7 @@ TEST_F(Traffic, ACarRefuelsForFourSecondsWithItsBarFillingThenDropsItsRewards) {
     float stoppedAt = car->transform().position().x;
     EXPECT_NEAR(stoppedAt, 0.15f + 1.35f, 0.1f);
     EXPECT_FLOAT_EQ(car->refuelCanvas()->alpha, 1);
+    EXPECT_EQ(Playing(*car), "Idle");
 
     // Half way through, the bar stands where the tweens' default ease puts it.
     Watch(start + 2 - Now());
@@ -105,6 +118,7 @@ TEST_F(Traffic, ACarRefuelsForFourSecondsWithItsBarFillingThenDropsItsRewards) {
     EXPECT_TRUE(car->isRefueling);  // it never refuels again
     EXPECT_FLOAT_EQ(car->refuelCanvas()->alpha, 0);
     EXPECT_LT(car->transform().position().x, stoppedAt - 1);
+    EXPECT_EQ(Playing(*car), "Walk");
     // Five coins dropped where it stood, one green counted (no bar to fly to here).
     EXPECT_EQ(CoinsLying(), 5);
     EXPECT_EQ(wallet->PeekResourceAmount(green), 1);
@@ -255,7 +269,7 @@ const char* kSeller = R"(
 
 struct PurchaseRow {
     const char* name;
-    int held;  // coins in the wallet; -1: never collected
+    int held;   // coins in the wallet; -1: never collected
     int price;  // 0: through the button's action (600)
     bool bought;
     int left;
@@ -276,8 +290,7 @@ TEST_P(Purchase, OpensTheLaneOnlyWhenTheWalletHoldsThePrice) {
     EXPECT_EQ(HeardOf("paid").size(), row.bought ? 1u : 0u);
     EXPECT_EQ(scene->Find("Lane")->activeSelf(), row.bought);
     EXPECT_EQ(scene->Find("Button")->activeSelf(), !row.bought);
-    EXPECT_EQ(Get<engine::render::ParticleEmitter>("Lane/Opening/Sparks")->isPlaying(),
-              row.bought);
+    EXPECT_EQ(Get<engine::render::ParticleEmitter>("Lane/Opening/Sparks")->isPlaying(), row.bought);
     Watch(0.1);
     EXPECT_EQ(CarsInPlay().size(), row.bought ? 1u : 0u);
 }

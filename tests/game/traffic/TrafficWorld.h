@@ -9,9 +9,9 @@
 
 #include "Core/Managers/Pooling/CarPoolManager.h"
 #include "Station/Car.h"
-#include "Station/CarStateManager.h"
 #include "Station/Road.h"
 #include "Station/TrafficManager.h"
+#include "VornFramework/Installers/GameplayStateManagers.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/economy/EconomyWorld.h"
@@ -33,10 +33,7 @@ public:
     void InstallBindings(engine::di::Container& container) override {
         container.BindInstance(*traffic);
         container.BindInstance(*pool);
-        container.BindPerRequest<CarStateManager>([](engine::di::Container& c) {
-            return std::make_unique<CarStateManager>(
-                c.Resolve<Core::StateMachine::StateMachineUpdater>());
-        });
+        VornFramework::Installers::InstallGameplayStateManagers(container);
     }
 };
 
