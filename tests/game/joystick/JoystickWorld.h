@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Art/ProceduralArt.h"
+#include "Core/StateMachine/StateMachineUpdater.h"
 #include "GameContent.h"
 #include "VornFramework/Gameplay/Joystick/JoystickBehaviur.h"
 #include "VornFramework/Gameplay/Joystick/VirtualJoystickController.h"
@@ -19,6 +20,7 @@
 #include "VornFramework/Installers/SignalInstaller.h"
 #include "VornFramework/Signals/HandleInteractSignal.h"
 #include "VornFramework/Signals/HandleMoveSignal.h"
+#include "engine/anim/Register.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
@@ -104,11 +106,18 @@ protected:
         engine::RegisterPhysicsComponents(registry);
         engine::render::RegisterRenderComponents(registry);
         engine::ui::RegisterUiComponents(registry);
+        engine::anim::RegisterAnimComponents(registry);
+        engine::anim::RegisterAnimAssets(assets);
         RegisterGameContent(registry, assets);
         Art::ProceduralArt::Install(sprites, assets);
         outer.BindInstance(runtime);
         outer.BindInstance(host.scenes());
         outer.BindInstance(summary);
+        // The shipped scene's cars run state machines on the project's relay.
+        updater = &runtime.CreateScene("Project", true)
+                       .CreateObject("Updater")
+                       .AddComponent<Core::StateMachine::StateMachineUpdater>();
+        outer.BindInstance(*updater);
         VornFramework::Installers::SignalInstaller::Install(outer);
         outer.Build();
         bus = &outer.Resolve<engine::di::SignalBus>();
@@ -187,6 +196,7 @@ protected:
     engine::content::ComponentRegistry& registry = host.registry();
     engine::content::AssetDatabase& assets = host.assets();
     engine::di::SignalBus* bus = nullptr;
+    Core::StateMachine::StateMachineUpdater* updater = nullptr;
     engine::Scene* scene = nullptr;
     VirtualJoystickHandler* joystick = nullptr;
     VirtualJoystickController* controller = nullptr;
