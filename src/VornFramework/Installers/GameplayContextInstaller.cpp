@@ -12,6 +12,7 @@
 #include "Station/WallManager.h"
 #include "VornFramework/Gameplay/Joystick/VirtualJoystickController.h"
 #include "VornFramework/Installers/GameplayStateManagers.h"
+#include "VornFramework/Managers/Gameplay/Enemies/EnemiesManager.h"
 #include "VornFramework/Managers/Gameplay/PlayerManager.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
 // The collaborators of the services bound here: their injection needs them complete.
@@ -38,6 +39,7 @@ void GameplayContextInstaller::Fields(engine::content::FieldVisitor& v) {
     v.Field("enemiesPoolManager", enemiesPoolManager);
     v.Field("carPoolManager", carPoolManager);
     v.Field("bulletPoolManager", bulletPoolManager);
+    v.Field("enemiesManager", enemiesManager);
     v.Field("playerManager", playerManager);
     v.Field("virtualJoystickController", virtualJoystickController);
     v.Field("trafficManager", trafficManager);
@@ -52,6 +54,7 @@ void GameplayContextInstaller::InstallBindings(engine::di::Container& container)
     BindRequired(container, enemiesPoolManager, "enemiesPoolManager");
     BindRequired(container, carPoolManager, "carPoolManager");
     BindRequired(container, bulletPoolManager, "bulletPoolManager");
+    BindRequired(container, enemiesManager, "enemiesManager");
     BindRequired(container, playerManager, "playerManager");
     BindRequired(container, virtualJoystickController, "virtualJoystickController");
     BindRequired(container, trafficManager, "trafficManager");

@@ -15,6 +15,7 @@ class TrafficManager;
 class WallManager;
 
 namespace VornFramework::Managers::Gameplay {
+class EnemiesManager;
 class PlayerManager;
 class ResourcesManager;
 }  // namespace VornFramework::Managers::Gameplay
@@ -35,6 +36,7 @@ public:
     Core::Managers::Pooling::EnemiesPoolManager* enemiesPoolManager = nullptr;
     Core::Managers::Pooling::CarPoolManager* carPoolManager = nullptr;
     Core::Managers::Pooling::BulletPoolManager* bulletPoolManager = nullptr;
+    Managers::Gameplay::EnemiesManager* enemiesManager = nullptr;
     Managers::Gameplay::PlayerManager* playerManager = nullptr;
     Gameplay::VirtualJoystickController* virtualJoystickController = nullptr;
     TrafficManager* trafficManager = nullptr;

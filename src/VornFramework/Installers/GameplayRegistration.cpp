@@ -19,6 +19,7 @@
 #include "VornFramework/Gameplay/Actionable.h"
 #include "VornFramework/Gameplay/ActionableButton.h"
 #include "VornFramework/Gameplay/Activator.h"
+#include "VornFramework/Installers/EnemiesRegistration.h"
 #include "VornFramework/Managers/Gameplay/DedicatedColliderArea.h"
 #include "VornFramework/Managers/Gameplay/Entity.h"
 #include "VornFramework/Managers/Gameplay/EntityAnimator.h"
@@ -102,4 +103,6 @@ void RegisterGameplayContent(engine::content::ComponentRegistry& registry,
         .Op("FillRefuelBar", &Car::FillRefuelBar);
     registry.Register<VFXPlay>("VFXPlay").Op("playAll", &VFXPlay::playAll);
     registry.Register<WallUpgradeSignal>("WallUpgradeSignal");
+
+    RegisterEnemyContent(registry);
 }

@@ -4,6 +4,7 @@
 
 #include "Core/StateMachine/StateMachineUpdater.h"
 #include "Station/CarStateManager.h"
+#include "VornFramework/Managers/Gameplay/Enemies/EnemyStateManager.h"
 #include "VornFramework/Managers/Gameplay/Player/PlayerStateManager.h"
 #include "engine/di/Container.h"
 
@@ -21,6 +22,7 @@ void BindMachine(engine::di::Container& container) {
 void InstallGameplayStateManagers(engine::di::Container& container) {
     BindMachine<Managers::Gameplay::PlayerStateManager>(container);
     BindMachine<CarStateManager>(container);
+    BindMachine<Managers::Gameplay::EnemyStateManager>(container);
 }
 
 }  // namespace VornFramework::Installers
