@@ -11,14 +11,15 @@ void Locked::LockSprite::Fields(engine::content::FieldVisitor& v) {
     v.Field("duration", duration);
 }
 
-void Locked::Unlock(std::function<void()> onFinished) { Play(0, {}, std::move(onFinished)); }
+void Locked::Unlock(std::function<void()> onFinished) {
+    Play(0, {}, std::move(onFinished));
+}
 
 void Locked::Lock(std::function<void()> onStarted, std::function<void()> onFinished) {
     Play(1, std::move(onStarted), std::move(onFinished));
 }
 
-void Locked::Play(float alpha, std::function<void()> onStarted,
-                  std::function<void()> onFinished) {
+void Locked::Play(float alpha, std::function<void()> onStarted, std::function<void()> onFinished) {
     auto* tweens = engine::tween::TweenManager::For(gameObject());
     if (!tweens)
         return;

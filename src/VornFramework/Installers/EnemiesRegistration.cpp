@@ -32,12 +32,11 @@ void RegisterEnemyContent(engine::content::ComponentRegistry& registry) {
     registry.Register<ZombieEnemy, BaseEnemy>("ZombieEnemy");
     registry.Register<EnemiesManager>("EnemiesManager");
 
-    registry.Register<Area>("Area")
-        .Op("Unlock", &Area::Unlock)
-        .Op("LockRoom", &Area::LockRoom);
+    registry.Register<Area>("Area").Op("Unlock", &Area::Unlock).Op("LockRoom", &Area::LockRoom);
     registry.Register<Locked>("Locked");
-    registry.Register<Door>("Door").Op("Activate", &Door::Activate).Op("Deactivate",
-                                                                      &Door::Deactivate);
+    registry.Register<Door>("Door")
+        .Op("Activate", &Door::Activate)
+        .Op("Deactivate", &Door::Deactivate);
     registry.Register<PeriodicSpawner>("PeriodicSpawner");
     registry.Register<GameplayGameViewWaveModeController>("GameplayGameViewWaveModeController");
 }

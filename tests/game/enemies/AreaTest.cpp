@@ -35,8 +35,7 @@ std::string Room(const std::string& entries, bool initial = false) {
   {"name": "Waves", "components": [{"type": "PeriodicSpawner", "_spawnArea": "Region"}]},
   {"name": "Room", "components": [{"type": "Area", "lockedOverlay": "Lock", "roomDoors": "Door",
      "_spawnInitialEnemies": )" +
-           std::string(initial ? "true" : "false") + R"(, "_enemySpawnData": )" + entries +
-           "}]}]";
+           std::string(initial ? "true" : "false") + R"(, "_enemySpawnData": )" + entries + "}]}]";
 }
 
 const char* kPointEntry = R"([{"spawnType": "Point", "spawnPoints": ["Points/A", "Points/B",

@@ -178,8 +178,8 @@ class SpawnScale : public Enemies, public ::testing::WithParamInterface<ScaleCas
 
 TEST_P(SpawnScale, FollowsTheSpawnOptions) {
     for (int i = 0; i < 12; ++i) {
-        BaseEnemy* enemy = Spawn(kMeleeZombie, {float(i) - 6, 12, 0}, GetParam().randomScale,
-                                 GetParam().boss);
+        BaseEnemy* enemy =
+            Spawn(kMeleeZombie, {float(i) - 6, 12, 0}, GetParam().randomScale, GetParam().boss);
         engine::Vec3 s = enemy->transform().localScale();
         if (GetParam().boss)
             EXPECT_EQ(s, (engine::Vec3{6, 6, 1}));

@@ -44,7 +44,8 @@ void Area::OnFirstFrame() {
     if (!_spawnInitialEnemies)
         return;
     _unlocked = true;
-    for (const EnemySpawnData& data : _enemySpawnData) engine::async::StartRoutine(*this, SpawnEntry(data));
+    for (const EnemySpawnData& data : _enemySpawnData)
+        engine::async::StartRoutine(*this, SpawnEntry(data));
 }
 
 void Area::Unlock() {
@@ -126,7 +127,8 @@ engine::async::Routine Area::RegionBatch(const EnemySpawnData& data, engine::Rec
                                          bool bigger) {
     for (int i = 0; i < data.numberOfBiggerEnemies; ++i) {
         engine::Vec2 p = RandomPointInBounds(runtime().random(), bounds);
-        if (BaseEnemy* enemy = _enemiesManager->SpawnEnemy({p.x, p.y, 1}, data.enemy, bigger, false))
+        if (BaseEnemy* enemy =
+                _enemiesManager->SpawnEnemy({p.x, p.y, 1}, data.enemy, bigger, false))
             Track(*enemy);
         co_await PauseBetweenSpawns();
     }

@@ -82,8 +82,9 @@ engine::async::Routine PeriodicSpawner::WaveRoutine() {
             co_return;
         // Nobody came, so nobody's death would end this wave: it ends now.
         if (attempts > 0) {
-            engine::log::Error("PeriodicSpawner {0}: no enemy of {1} could be spawned; the waves stop",
-                               gameObject().Path(), _data.enemy.path);
+            engine::log::Error(
+                "PeriodicSpawner {0}: no enemy of {1} could be spawned; the waves stop",
+                gameObject().Path(), _data.enemy.path);
             co_return;
         }
         if (_enemiesIncreseInWave <= 0) {

@@ -157,9 +157,13 @@ void BaseEnemy::StartMoving(engine::GameObject* target) {
         machine->SwitchState(EnemyStateType::Move);
 }
 
-void BaseEnemy::SetScale(engine::Vec3 scale) { transform().SetLocalScale(scale); }
+void BaseEnemy::SetScale(engine::Vec3 scale) {
+    transform().SetLocalScale(scale);
+}
 
-void BaseEnemy::SetPosition(engine::Vec3 position) { transform().SetPosition(position); }
+void BaseEnemy::SetPosition(engine::Vec3 position) {
+    transform().SetPosition(position);
+}
 
 void BaseEnemy::RecycleEnemy() {
     if (OnEnemyRecycled.HasSubscribers())

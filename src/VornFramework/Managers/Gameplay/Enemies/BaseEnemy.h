@@ -10,9 +10,9 @@
 // a clone in the pool attacks, walks or drops anything.
 #include <memory>
 
+#include "Core/StateMachine/StateMachineRunner.h"
 #include "VornFramework/Managers/Gameplay/Enemies/EnemyStateManager.h"
 #include "VornFramework/Managers/Gameplay/Entity.h"
-#include "Core/StateMachine/StateMachineRunner.h"
 #include "engine/content/EventList.h"
 #include "engine/core/Event.h"
 

@@ -19,7 +19,9 @@ void EnemiesManager::Construct(Core::Managers::Pooling::EnemiesPoolManager& enem
     _runSummary = &runSummary;
 }
 
-void EnemiesManager::OnCreate() { Report(); }
+void EnemiesManager::OnCreate() {
+    Report();
+}
 
 BaseEnemy* EnemiesManager::Spawn(engine::Vec3 spawnPosition,
                                  const engine::content::TemplateRef& templ, bool setRandomScale,

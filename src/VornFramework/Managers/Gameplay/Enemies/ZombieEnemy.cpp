@@ -2,6 +2,8 @@
 
 namespace VornFramework::Managers::Gameplay {
 
-void ZombieEnemy::OnPointerDown(engine::ui::PointerEventData& /*data*/) { Die(); }
+void ZombieEnemy::OnPointerDown(engine::ui::PointerEventData& /*data*/) {
+    Die();
+}
 
 }  // namespace VornFramework::Managers::Gameplay

@@ -6,8 +6,7 @@
 
 namespace VornFramework::Managers::Gameplay {
 
-class EnemyAttackState : public EnemyBaseState,
-                         public Core::StateMachine::IPhysicsUpdateableState {
+class EnemyAttackState : public EnemyBaseState, public Core::StateMachine::IPhysicsUpdateableState {
 public:
     EnemyAttackState(Core::StateMachine::IStateManager<EnemyStateType>& stateManager,
                      EnemyStateType stateType, BaseEnemy& enemy, float interval)

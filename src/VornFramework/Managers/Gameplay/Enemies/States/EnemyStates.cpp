@@ -21,7 +21,9 @@ constexpr float kZeroLength = 0.00001f;
 // cool-down below this is rounding, not time.
 constexpr float kCoolDownRounding = 1e-4f;
 
-EntityAnimator* AnimatorOf(const BaseEnemy& enemy) { return enemy.EntityAnimator; }
+EntityAnimator* AnimatorOf(const BaseEnemy& enemy) {
+    return enemy.EntityAnimator;
+}
 }  // namespace
 
 void EnemyIdleState::OnEnter() {
