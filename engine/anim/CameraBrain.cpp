@@ -53,11 +53,9 @@ void CameraBrain::Leave(VirtualCamera& vcam) {
 void CameraBrain::OnEnable() {
     // Those enabled before it; later ones join by themselves.
     render::Camera* cam = camera();
-    for (Component* c : runtime().liveComponents()) {
-        auto* vcam = dynamic_cast<VirtualCamera*>(c);
-        if (vcam && vcam->IsActiveAndEnabled() && !vcam->brain() && vcam->TargetCamera() == cam)
+    for (VirtualCamera* vcam : runtime().Enabled<VirtualCamera>())
+        if (!vcam->brain() && vcam->TargetCamera() == cam)
             Join(*vcam);
-    }
 }
 
 void CameraBrain::OnDisable() {

@@ -31,9 +31,11 @@ void Component::SetEnabled(bool enabled) {
         return;
     if (enabled && _gameObject->activeInHierarchy() && !_enableCalled) {
         _enableCalled = true;
+        runtime().Track(*this);
         OnEnable();
     } else if (!enabled && _enableCalled) {
         _enableCalled = false;
+        runtime().Untrack(*this);
         OnDisable();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every behaviour placed on a scene object. The engine calls the hooks below
 // at fixed moments; a component overrides the ones it needs.
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -35,6 +36,10 @@ public:
 
     /// The type name the content registry knows this component by ("" if none).
     const std::string& TypeName() const { return _typeName; }
+
+    /// Rises with every component created in the runtime (0 before creation): of two
+    /// components, the one made later has the higher number.
+    std::uint64_t creationOrder() const { return _serial; }
 
 protected:
     /// Called once, when the object is first active in the hierarchy (after `Construct`).
@@ -83,7 +88,9 @@ private:
     bool _started = false;
     bool _destroyed = false;
     bool _pendingDestroy = false;
-    size_t _liveIndex = 0;  // slot in the runtime's list of created components
+    size_t _liveIndex = 0;           // slot in the runtime's list of created components
+    std::uint64_t _serial = 0;       // creation order; the key of the per-hook lists
+    std::uint64_t _enableStamp = 0;  // when OnEnable last ran; the key of the lookups by type
 };
 
 /// Lets engine systems call a component's hooks (the physics system delivers contacts).

@@ -73,18 +73,85 @@ void Runtime::MissingSystem(const std::type_info& type) {
 
 // --- lifecycle --------------------------------------------------------------------------
 
+// --- what the frame and the lookups find --------------------------------------------------
+
+const ComponentSet& Runtime::ListOf(const std::type_info& type, ItemCast cast) const {
+    auto& slot = _typeLists[std::type_index(type)];
+    if (slot)
+        return slot->set;
+    slot = std::make_unique<TypeList>();
+    slot->cast = cast;
+    // The first question about this type: what is enabled now joins in the order it was
+    // enabled; every later enable and disable keeps the list.
+    std::vector<Component*> enabled;
+    for (Component* c : _live)
+        if (c && c->_enableCalled && cast(*c))
+            enabled.push_back(c);
+    std::sort(enabled.begin(), enabled.end(),
+              [](Component* a, Component* b) { return a->_enableStamp < b->_enableStamp; });
+    for (Component* c : enabled) slot->set.Add(c->_enableStamp, *c, cast(*c));
+    // Classes already sorted into lookups are sorted again as they next come by.
+    _listsOfClass.clear();
+    return slot->set;
+}
+
+const std::vector<Runtime::TypeList*>& Runtime::ListsOfClass(Component& c) const {
+    auto [it, added] = _listsOfClass.try_emplace(std::type_index(typeid(c)));
+    if (added)
+        for (auto& [type, list] : _typeLists)
+            if (list->cast(c))
+                it->second.push_back(list.get());
+    return it->second;
+}
+
+void Runtime::Track(Component& c) {
+    c._enableStamp = _nextEnableStamp++;
+    if (!c._started)
+        _waitingFirstFrame.Add(c._serial, c, &c);
+    if (!c._started || !(c._unusedHooks & Component::kFrameHook))
+        _frameList.Add(c._serial, c, &c);
+    if (!(c._unusedHooks & Component::kLateFrameHook))
+        _lateList.Add(c._serial, c, &c);
+    if (!(c._unusedHooks & Component::kPhysicsHook))
+        _physicsList.Add(c._serial, c, &c);
+    for (TypeList* list : ListsOfClass(c)) list->set.Add(c._enableStamp, c, list->cast(c));
+}
+
+void Runtime::Untrack(Component& c) {
+    _waitingFirstFrame.Remove(c._serial);
+    _frameList.Remove(c._serial);
+    _lateList.Remove(c._serial);
+    _physicsList.Remove(c._serial);
+    if (c._enableStamp)
+        for (TypeList* list : ListsOfClass(c)) list->set.Remove(c._enableStamp);
+}
+
+void Runtime::MarkStarted(Component& c) {
+    c._started = true;
+    _waitingFirstFrame.Remove(c._serial);
+}
+
+void Runtime::DropIfUnused(Component& c, unsigned hook, ComponentSet& list) {
+    if ((c._unusedHooks & hook) && c._started)
+        list.Remove(c._serial);
+}
+
+// --- lifecycle --------------------------------------------------------------------------
+
 void Runtime::CreateAndEnable(Component& c) {
     GameObject& o = *c._gameObject;
     if (c._destroyed)
         return;
     if (!c._created) {
         c._created = true;
+        c._serial = _nextSerial++;
         c._liveIndex = _live.size();
         _live.push_back(&c);
         c.OnCreate();
     }
     if (c._enabled && !c._enableCalled && o._activeInHierarchy && !c._destroyed) {
         c._enableCalled = true;
+        Track(c);
         c.OnEnable();
     }
 }
@@ -103,6 +170,7 @@ void Runtime::DeactivateComponents(GameObject& object) {
         Component& c = *object._components[i];
         if (c._enableCalled) {
             c._enableCalled = false;
+            Untrack(c);
             c.OnDisable();
         }
     }
@@ -122,10 +190,19 @@ void Runtime::ForEachCreated(F&& f) {
     }
 }
 
+// A phase walks its list as it stood when the phase began: what is made during it waits
+// for the next one. Components destroyed at the frame's end sit their hooks out already.
+bool Runtime::SitsOut(const Component& c) {
+    return c._destroyed || c._pendingDestroy || c._gameObject->_pendingDestroy;
+}
+
 void Runtime::StartPass() {
-    ForEachCreated([](Component& c) {
+    _waitingFirstFrame.ForEach(_nextSerial, [&](const ComponentSet::Entry& e) {
+        Component& c = *e.component;
+        if (SitsOut(c))
+            return;
         if (!c._started && c.IsActiveAndEnabled()) {
-            c._started = true;
+            MarkStarted(c);
             c.OnFirstFrame();
         }
     });
@@ -179,9 +256,15 @@ void Runtime::Step(float frameSeconds) {
         ++steps;
         _time.inPhysicsStep = true;
         _time.deltaTime = _time.fixedDeltaTime;
-        ForEachCreated([](Component& c) {
-            if (!(c._unusedHooks & Component::kPhysicsHook) && c._started && c.IsActiveAndEnabled())
+        _physicsList.ForEach(_nextSerial, [&](const ComponentSet::Entry& e) {
+            Component& c = *e.component;
+            if (SitsOut(c))
+                return;
+            if (!(c._unusedHooks & Component::kPhysicsHook) && c._started &&
+                c.IsActiveAndEnabled()) {
                 c.OnPhysicsStep();
+                DropIfUnused(c, Component::kPhysicsHook, _physicsList);
+            }
         });
         for (size_t i = 0; i < _systems.size(); ++i)
             _systems[i]->OnPhysicsStep(*this, _time.fixedDeltaTime);
@@ -192,23 +275,30 @@ void Runtime::Step(float frameSeconds) {
     if (_accumulator < 0)
         _accumulator = 0;
 
-    ForEachCreated([](Component& c) {
-        if (!c.IsActiveAndEnabled())
+    _frameList.ForEach(_nextSerial, [&](const ComponentSet::Entry& e) {
+        Component& c = *e.component;
+        if (SitsOut(c) || !c.IsActiveAndEnabled())
             return;
         if (!c._started) {
-            c._started = true;
+            MarkStarted(c);
             c.OnFirstFrame();
             if (!c.IsActiveAndEnabled())
                 return;
         }
         if (!(c._unusedHooks & Component::kFrameHook))
             c.OnFrame();
+        DropIfUnused(c, Component::kFrameHook, _frameList);
     });
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnRoutines(*this);
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnTweens(*this);
-    ForEachCreated([](Component& c) {
-        if (!(c._unusedHooks & Component::kLateFrameHook) && c._started && c.IsActiveAndEnabled())
+    _lateList.ForEach(_nextSerial, [&](const ComponentSet::Entry& e) {
+        Component& c = *e.component;
+        if (SitsOut(c))
+            return;
+        if (!(c._unusedHooks & Component::kLateFrameHook) && c._started && c.IsActiveAndEnabled()) {
             c.OnLateFrame();
+            DropIfUnused(c, Component::kLateFrameHook, _lateList);
+        }
     });
     FlushDestroys();
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFrameEnd(*this);
@@ -239,6 +329,8 @@ void Runtime::QueueDestroy(Component& component) {
 }
 
 void Runtime::Unregister(Component& c) {
+    if (c._created)
+        Untrack(c);
     if (c._created && c._liveIndex < _live.size() && _live[c._liveIndex] == &c) {
         _live[c._liveIndex] = nullptr;
         ++_liveHoles;
@@ -294,6 +386,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     GameObject& o = *c._gameObject;
     if (c._enableCalled) {
         c._enableCalled = false;
+        Untrack(c);
         c.OnDisable();
     }
     c._destroyed = true;
@@ -337,6 +430,11 @@ void Runtime::FlushDestroys() {
 }
 
 void Runtime::CompactLive() {
+    _waitingFirstFrame.Compact();
+    _frameList.Compact();
+    _lateList.Compact();
+    _physicsList.Compact();
+    for (auto& [type, list] : _typeLists) list->set.Compact();
     if (_liveHoles == 0 || _liveHoles * 4 < _live.size())
         return;
     size_t w = 0;

@@ -10,9 +10,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentSet.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -53,6 +56,68 @@ public:
     virtual void OnObjectDestroyed(GameObject&) {}
     /// A scene is about to be unloaded; its objects are still there.
     virtual void OnSceneUnloading(Scene&) {}
+};
+
+/// The enabled components of one type, in the order they were enabled (see
+/// Runtime::Enabled). A walk sees the list as it stood when it began, less those that
+/// stopped being active and enabled since; enabling, disabling and destroying during the
+/// walk are all fine.
+template <class T>
+class EnabledComponents {
+public:
+    class iterator {
+    public:
+        T* operator*() const { return static_cast<T*>(_set->entries()[_index].item); }
+        /// The component the current item is (the same object, seen as a component).
+        Component& component() const { return *_set->entries()[_index].component; }
+        iterator& operator++() {
+            _index = _set->Next(_index, _key, _limit);
+            Settle();
+            return *this;
+        }
+        bool operator==(const iterator& o) const { return _index == o._index; }
+        bool operator!=(const iterator& o) const { return _index != o._index; }
+
+    private:
+        friend class EnabledComponents;
+        iterator(const ComponentSet* set, size_t index, std::uint64_t limit)
+            : _set(set), _index(index), _limit(limit) {
+            Settle();
+        }
+        // Stops on an entry that is active and enabled now (an object being switched off
+        // has components not yet told), or at the end.
+        void Settle() {
+            const auto& entries = _set->entries();
+            while (_index < entries.size() && !entries[_index].component->IsActiveAndEnabled())
+                _index = _set->Next(_index, entries[_index].key, _limit);
+            if (_index < entries.size())
+                _key = entries[_index].key;
+            else
+                _index = kEnd;
+        }
+        static constexpr size_t kEnd = static_cast<size_t>(-1);
+
+        const ComponentSet* _set;
+        size_t _index;
+        std::uint64_t _limit;
+        std::uint64_t _key = 0;
+    };
+
+    explicit EnabledComponents(const ComponentSet& set) : _set(&set), _limit(set.End()) {}
+    iterator begin() const { return iterator(_set, _set->SkipHoles(0, _limit), _limit); }
+    iterator end() const { return iterator(_set, iterator::kEnd, _limit); }
+    /// Calls `f(T&, Component&)` for each.
+    template <class F>
+    void ForEach(F&& f) const {
+        for (auto it = begin(); it != end(); ++it) f(**it, it.component());
+    }
+    /// How many are listed, some of them perhaps mid-way through being switched off.
+    size_t size() const { return _set->size(); }
+    bool empty() const { return begin() == end(); }
+
+private:
+    const ComponentSet* _set;
+    std::uint64_t _limit;
 };
 
 /// Facts about the application and settings the start-up sequence changes.
@@ -138,8 +203,26 @@ public:
     void DestroyImmediate(GameObject& object) { DestroyNow(object); }
     bool inFrame() const { return _inFrame; }
 
-    /// Created components, for systems that iterate them (slots may be null).
+    /// Created components, in the order they were made (slots may be null). For rare
+    /// questions only: what the frame needs is found through `Enabled`.
     const std::vector<Component*>& liveComponents() const { return _live; }
+
+    /// How many components the next frame's phases will walk, over all of them: only enabled
+    /// components of active objects, each in the phases whose hook it uses (a hook's first
+    /// call tells whether it does) and the first-frame pass until it has had its first frame.
+    size_t componentsInFrame() const {
+        return _waitingFirstFrame.size() + _frameList.size() + _lateList.size() +
+               _physicsList.size();
+    }
+
+    /// The enabled components of type T (a component class, or an interface components take
+    /// on as a second base), in the order they were enabled. Kept as components are enabled,
+    /// disabled and destroyed, never by walking the runtime: the first question about a type
+    /// lists what is enabled by then, and from then on the list is kept up to date.
+    template <class T>
+    EnabledComponents<T> Enabled() const {
+        return EnabledComponents<T>(ListOf(typeid(T), &AsItem<T>));
+    }
 
 private:
     friend class GameObject;
@@ -147,6 +230,29 @@ private:
     friend class Scene;
 
     [[noreturn]] static void MissingSystem(const std::type_info& type);
+
+    // One lookup by type: the components that are a T, filed under their enable stamps.
+    using ItemCast = void* (*)(Component&);
+    struct TypeList {
+        ItemCast cast;
+        ComponentSet set;
+    };
+    template <class T>
+    static void* AsItem(Component& c) {
+        return static_cast<void*>(dynamic_cast<T*>(&c));
+    }
+    const ComponentSet& ListOf(const std::type_info& type, ItemCast cast) const;
+    // The lookups a component of this concrete class belongs in.
+    const std::vector<TypeList*>& ListsOfClass(Component& c) const;
+    // The component's OnEnable is about to run / its OnDisable is about to run (or it goes).
+    void Track(Component& c);
+    void Untrack(Component& c);
+    // Destroyed, or to be destroyed at the frame's end: it gets no more frame hooks.
+    static bool SitsOut(const Component& c);
+    // It has had its first frame; it leaves the list of those waiting for it.
+    void MarkStarted(Component& c);
+    // After a per-frame hook ran: a component that turned out not to use it leaves its list.
+    void DropIfUnused(Component& c, unsigned hook, ComponentSet& list);
     void ActivateComponents(GameObject& object);
     void DeactivateComponents(GameObject& object);
     void CreateAndEnable(Component& c);
@@ -165,6 +271,16 @@ private:
     std::vector<std::unique_ptr<FrameSystem>> _systems;
     std::vector<Component*> _live;
     size_t _liveHoles = 0;
+    std::uint64_t _nextSerial = 1;
+    std::uint64_t _nextEnableStamp = 1;
+    // The enabled components that take part in each phase, by creation order: a phase walks
+    // these and never meets an inactive object's components (a pooled crowd costs nothing).
+    ComponentSet _waitingFirstFrame;  // not yet had their first frame
+    ComponentSet _frameList;          // use OnFrame, or have not had their first frame
+    ComponentSet _lateList;           // use OnLateFrame
+    ComponentSet _physicsList;        // use OnPhysicsStep
+    mutable std::unordered_map<std::type_index, std::unique_ptr<TypeList>> _typeLists;
+    mutable std::unordered_map<std::type_index, std::vector<TypeList*>> _listsOfClass;
     std::vector<std::weak_ptr<const ObjectLife>> _pendingObjects;
     std::vector<Component*> _pendingComponents;
     std::vector<Scene*> _pendingUnloads;

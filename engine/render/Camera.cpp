@@ -18,15 +18,17 @@ void Camera::Fields(content::FieldVisitor& v) {
 }
 
 Camera* Camera::Main(const Runtime& runtime) {
+    // Among equals the one made first, whatever order they were enabled in.
+    auto earlier = [](const Camera* a, const Camera* b) {
+        return !b || a->creationOrder() < b->creationOrder();
+    };
     Camera* tagged = nullptr;
     Camera* lowest = nullptr;
-    for (Component* c : runtime.liveComponents()) {
-        auto* cam = dynamic_cast<Camera*>(c);
-        if (!cam || !cam->IsActiveAndEnabled())
-            continue;
-        if (!tagged && cam->gameObject().tag() == "MainCamera")
+    for (Camera* cam : runtime.Enabled<Camera>()) {
+        if (cam->gameObject().tag() == "MainCamera" && earlier(cam, tagged))
             tagged = cam;
-        if (!lowest || cam->depth < lowest->depth)
+        if (!lowest || cam->depth < lowest->depth ||
+            (cam->depth == lowest->depth && earlier(cam, lowest)))
             lowest = cam;
     }
     return tagged ? tagged : lowest;

@@ -24,8 +24,9 @@ public:
 
     void Fields(content::FieldVisitor& v);
 
-    /// The main camera: the first active camera tagged "MainCamera", else the active one
-    /// with the lowest depth; null when there is none.
+    /// The main camera: the first made of the active cameras tagged "MainCamera", else the
+    /// active one with the lowest depth (the first made among equals); null when there is
+    /// none. Found among the enabled cameras only.
     static Camera* Main(const Runtime& runtime);
 
     /// The viewport in screen pixels.

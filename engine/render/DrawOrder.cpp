@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 
@@ -66,15 +67,16 @@ void DrawOrder::Begin() {
 }
 
 void DrawOrder::AddGroup(SortingGroup& group, const SortingLayers& layers) {
-    _groups.push_back({&group.gameObject(), static_cast<int>(_groups.size())});
-    _nodes.push_back({GroupKey(group, layers), -1, _groups.back().slot, _nodes.size(), nullptr,
-                      &group.gameObject()});
+    _groups.push_back(
+        {&group.gameObject(), static_cast<int>(_groups.size()), group.creationOrder()});
+    _nodes.push_back({GroupKey(group, layers), -1, _groups.back().slot, group.creationOrder(),
+                      nullptr, &group.gameObject()});
 }
 
 void DrawOrder::AddDrawable(Drawable& drawable, const Component& component,
                             const SortingLayers& layers) {
-    _nodes.push_back(
-        {KeyOf(drawable, layers), -1, -1, _nodes.size(), &drawable, &component.gameObject()});
+    _nodes.push_back({KeyOf(drawable, layers), -1, -1, component.creationOrder(), &drawable,
+                      &component.gameObject()});
 }
 
 int DrawOrder::SlotAround(const GameObject* object) const {
@@ -93,9 +95,9 @@ void DrawOrder::Finish() {
     _sorted.clear();
     if (!_groups.empty()) {
         // Two enabled groups on one object act as one: the first made wins.
-        std::stable_sort(
-            _groups.begin(), _groups.end(),
-            [](const GroupSlot& a, const GroupSlot& b) { return a.object < b.object; });
+        std::sort(_groups.begin(), _groups.end(), [](const GroupSlot& a, const GroupSlot& b) {
+            return a.object != b.object ? a.object < b.object : a.made < b.made;
+        });
         for (Node& n : _nodes) {
             if (n.group < 0) {
                 n.parent = SlotAround(n.object);
@@ -141,6 +143,17 @@ void DrawOrder::Finish() {
         else
             _stack.push_back(range(n.group));
     }
+}
+
+void DrawOrder::Build(const Runtime& runtime, const SortingLayers& layers) {
+    Begin();
+    runtime.Enabled<SortingGroup>().ForEach(
+        [&](SortingGroup& group, Component&) { AddGroup(group, layers); });
+    runtime.Enabled<Drawable>().ForEach([&](Drawable& drawable, Component& component) {
+        if (drawable.DrawsInWorld())
+            AddDrawable(drawable, component, layers);
+    });
+    Finish();
 }
 
 void DrawOrder::Build(const std::vector<Component*>& live, const SortingLayers& layers) {

@@ -4,6 +4,7 @@
 // hierarchy into one place in that order. The renderer rebuilds it every frame it draws;
 // its buffers are kept from frame to frame, so a steady scene allocates nothing.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Drawable.h"
@@ -11,6 +12,7 @@
 namespace engine {
 class Component;
 class GameObject;
+class Runtime;
 }  // namespace engine
 
 namespace engine::render {
@@ -21,12 +23,14 @@ class Camera;
 
 class DrawOrder {
 public:
-    /// Sorts the live, enabled world drawables among `live`, gathering them into their
-    /// enabled groups.
+    /// Sorts the runtime's enabled world drawables, gathering them into their enabled groups
+    /// (both found through the runtime's lookups by type).
+    void Build(const Runtime& runtime, const SortingLayers& layers);
+    /// The same for the live, enabled ones among `live`.
     void Build(const std::vector<Component*>& live, const SortingLayers& layers);
 
-    /// The same in steps, for a caller that walks the components itself: Begin, then every
-    /// enabled group and drawable in the order they were made, then Finish.
+    /// The same in steps, for a caller that finds the components itself: Begin, then every
+    /// enabled group and drawable in any order, then Finish. Ties go to the one made first.
     void Begin();
     void AddGroup(SortingGroup& group, const SortingLayers& layers);
     void AddDrawable(Drawable& drawable, const Component& component, const SortingLayers& layers);
@@ -56,15 +60,16 @@ public:
 private:
     struct Node {
         SortKey key;
-        int parent;  // the slot of the group it sits in, -1 at the top
-        int group;   // the slot of the group this node stands for, -1 for a drawable
-        size_t sequence;
+        int parent;              // the slot of the group it sits in, -1 at the top
+        int group;               // the slot of the group this node stands for, -1 for a drawable
+        std::uint64_t sequence;  // the component's creation order
         Drawable* drawable;
         const GameObject* object;
     };
     struct GroupSlot {
         const GameObject* object;
         int slot;
+        std::uint64_t made;  // the group's creation order
     };
     int SlotAround(const GameObject* object) const;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Something drawn in the world (sprites, world labels, particles, world-space canvases): every
 // camera draws it, sorted by layer, order and height. Components take this on as a second
-// base; the renderer finds them among the live components of the runtime each frame it draws.
+// base; the renderer finds the enabled ones through the runtime's lookup by type.
 #include <string>
 
 #include "engine/core/Math.h"

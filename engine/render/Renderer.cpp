@@ -99,6 +99,27 @@ void Renderer::OnDraw(Runtime& runtime) {
     }
 }
 
+void Renderer::PrepareFrame(const Runtime& runtime) {
+    // Everything drawable this frame, from the runtime's lookups by type; the lists keep
+    // their room from frame to frame. Equals keep the order they were made in.
+    _cameras.clear();
+    _overlays.clear();
+    for (Camera* cam : runtime.Enabled<Camera>()) _cameras.push_back(cam);
+    std::sort(_cameras.begin(), _cameras.end(), [](Camera* a, Camera* b) {
+        return a->depth != b->depth ? a->depth < b->depth : a->creationOrder() < b->creationOrder();
+    });
+    _order.Build(runtime, _layers);
+    _overlayOrder.clear();
+    runtime.Enabled<ScreenOverlay>().ForEach([&](ScreenOverlay& o, Component& c) {
+        if (o.DrawsOnScreen())
+            _overlayOrder.push_back({o.overlayOrder(), c.creationOrder(), &o});
+    });
+    std::sort(_overlayOrder.begin(), _overlayOrder.end(), [](const auto& a, const auto& b) {
+        return a.order != b.order ? a.order < b.order : a.made < b.made;
+    });
+    for (const auto& o : _overlayOrder) _overlays.push_back(o.overlay);
+}
+
 void Renderer::DrawFrame(Runtime& runtime) {
     UpdateScreen();
     SDL_Renderer* sdl = _window->sdlRenderer();
@@ -111,32 +132,9 @@ void Renderer::DrawFrame(Runtime& runtime) {
     g.BeginFrame(w, h);
     g.Clear(Color::Black());
 
-    // Everything drawable this frame, found among the live components; the lists keep
-    // their room from frame to frame.
+    PrepareFrame(runtime);
     std::vector<Camera*>& cameras = _cameras;
     std::vector<ScreenOverlay*>& overlays = _overlays;
-    cameras.clear();
-    overlays.clear();
-    _order.Begin();
-    for (Component* c : runtime.liveComponents()) {
-        if (!c || !c->IsActiveAndEnabled())
-            continue;
-        if (auto* cam = dynamic_cast<Camera*>(c)) {
-            cameras.push_back(cam);
-            continue;
-        }
-        if (auto* group = dynamic_cast<SortingGroup*>(c)) {
-            _order.AddGroup(*group, _layers);
-            continue;
-        }
-        if (auto* d = dynamic_cast<Drawable*>(c); d && d->DrawsInWorld())
-            _order.AddDrawable(*d, *c, _layers);
-        if (auto* o = dynamic_cast<ScreenOverlay*>(c); o && o->DrawsOnScreen())
-            overlays.push_back(o);
-    }
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    _order.Finish();
 
     for (Camera* cam : cameras) {
         Rect viewport = cam->pixelRect();
@@ -154,9 +152,6 @@ void Renderer::DrawFrame(Runtime& runtime) {
     }
     g.SetClip(std::nullopt);
 
-    std::stable_sort(overlays.begin(), overlays.end(), [](ScreenOverlay* a, ScreenOverlay* b) {
-        return a->overlayOrder() < b->overlayOrder();
-    });
     OverlayContext octx{g, *_text, w, h};
     for (ScreenOverlay* o : overlays) {
         o->DrawOverlay(octx);

@@ -59,6 +59,10 @@ public:
 
     /// Draws now, whatever the schedule (tests; also used by OnDraw).
     void DrawFrame(Runtime& runtime);
+    /// The work of a frame before any pixel: finds the cameras, the world drawables and the
+    /// overlays through the runtime's lookups and puts each in drawing order. DrawFrame
+    /// begins with it; benchmarks call it alone.
+    void PrepareFrame(const Runtime& runtime);
 
     void OnFrameBegin(Runtime& runtime) override;
     void OnDraw(Runtime& runtime) override;
@@ -76,6 +80,12 @@ private:
     DrawOrder _order;
     std::vector<Camera*> _cameras;
     std::vector<ScreenOverlay*> _overlays;
+    struct OverlayPlace {
+        int order;
+        std::uint64_t made;
+        ScreenOverlay* overlay;
+    };
+    std::vector<OverlayPlace> _overlayOrder;
     SDL_Texture* _target = nullptr;
     int _targetWidth = 0;
     int _targetHeight = 0;

@@ -81,12 +81,6 @@ const render::Drawable* PictureOf(const Collider& collider, const render::Sortin
     return nullptr;
 }
 
-// The place of a component in the runtime's list of created ones: later is made later.
-size_t LiveOrder(const Runtime& runtime, const Component& component) {
-    const auto& live = runtime.liveComponents();
-    return static_cast<size_t>(std::find(live.begin(), live.end(), &component) - live.begin());
-}
-
 }  // namespace
 
 EventSystem::EventSystem(Runtime& runtime) : _runtime(runtime) {}
@@ -188,12 +182,16 @@ Vec2 EventSystem::ToScreen(float x, float y) const {
 
 std::vector<Canvas*> EventSystem::CanvasesTopFirst() const {
     std::vector<Canvas*> screen, world;
-    for (Component* c : _runtime.liveComponents()) {
-        auto* canvas = dynamic_cast<Canvas*>(c);
-        if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->isRootCanvas())
+    for (Canvas* canvas : _runtime.Enabled<Canvas>()) {
+        if (!canvas->isRootCanvas())
             continue;
         (canvas->renderMode == RenderMode::WorldSpace ? world : screen).push_back(canvas);
     }
+    // From the order they were enabled in to the order they were made in, which the ties
+    // below keep.
+    auto made = [](Canvas* a, Canvas* b) { return a->creationOrder() < b->creationOrder(); };
+    std::sort(screen.begin(), screen.end(), made);
+    std::sort(world.begin(), world.end(), made);
     // Drawn last is hit first.
     std::reverse(screen.begin(), screen.end());
     std::stable_sort(screen.begin(), screen.end(),
@@ -251,7 +249,7 @@ GameObject* EventSystem::RaycastWorld(Vec2 screen) const {
             over = y < frontY ? 1 : y > frontY ? -1 : 0;
         }
         if (over == 0)
-            over = LiveOrder(_runtime, *c) > LiveOrder(_runtime, *front) ? 1 : -1;
+            over = c->creationOrder() > front->creationOrder() ? 1 : -1;
         if (over > 0) {
             front = c;
             frontPicture = picture;
