@@ -11,7 +11,9 @@
 #include "Station/TrafficManager.h"
 #include "Station/WallManager.h"
 #include "VornFramework/Gameplay/Joystick/VirtualJoystickController.h"
+#include "VornFramework/Gameplay/Weapons/WeaponManager.h"
 #include "VornFramework/Installers/GameplayStateManagers.h"
+#include "VornFramework/Managers/Gameplay/BulletManager.h"
 #include "VornFramework/Managers/Gameplay/Enemies/EnemiesManager.h"
 #include "VornFramework/Managers/Gameplay/PlayerManager.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
@@ -39,10 +41,12 @@ void GameplayContextInstaller::Fields(engine::content::FieldVisitor& v) {
     v.Field("enemiesPoolManager", enemiesPoolManager);
     v.Field("carPoolManager", carPoolManager);
     v.Field("bulletPoolManager", bulletPoolManager);
+    v.Field("bulletManager", bulletManager);
     v.Field("enemiesManager", enemiesManager);
     v.Field("playerManager", playerManager);
     v.Field("virtualJoystickController", virtualJoystickController);
     v.Field("trafficManager", trafficManager);
+    v.Field("weaponManager", weaponManager);
 }
 
 void GameplayContextInstaller::InstallBindings(engine::di::Container& container) {
@@ -54,10 +58,12 @@ void GameplayContextInstaller::InstallBindings(engine::di::Container& container)
     BindRequired(container, enemiesPoolManager, "enemiesPoolManager");
     BindRequired(container, carPoolManager, "carPoolManager");
     BindRequired(container, bulletPoolManager, "bulletPoolManager");
+    BindRequired(container, bulletManager, "bulletManager");
     BindRequired(container, enemiesManager, "enemiesManager");
     BindRequired(container, playerManager, "playerManager");
     BindRequired(container, virtualJoystickController, "virtualJoystickController");
     BindRequired(container, trafficManager, "trafficManager");
+    BindRequired(container, weaponManager, "weaponManager");
     InstallGameplayStateManagers(container);
 }
 

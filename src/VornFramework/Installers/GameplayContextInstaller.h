@@ -14,7 +14,11 @@ class BulletPoolManager;
 class TrafficManager;
 class WallManager;
 
+namespace VornFramework::Gameplay {
+class WeaponManager;
+}
 namespace VornFramework::Managers::Gameplay {
+class BulletManager;
 class EnemiesManager;
 class PlayerManager;
 class ResourcesManager;
@@ -36,10 +40,12 @@ public:
     Core::Managers::Pooling::EnemiesPoolManager* enemiesPoolManager = nullptr;
     Core::Managers::Pooling::CarPoolManager* carPoolManager = nullptr;
     Core::Managers::Pooling::BulletPoolManager* bulletPoolManager = nullptr;
+    Managers::Gameplay::BulletManager* bulletManager = nullptr;
     Managers::Gameplay::EnemiesManager* enemiesManager = nullptr;
     Managers::Gameplay::PlayerManager* playerManager = nullptr;
     Gameplay::VirtualJoystickController* virtualJoystickController = nullptr;
     TrafficManager* trafficManager = nullptr;
+    Gameplay::WeaponManager* weaponManager = nullptr;
 
     void Fields(engine::content::FieldVisitor& v);
 

@@ -12,6 +12,7 @@
 #include "Station/Wall.h"
 #include "Station/WallManager.h"
 #include "Station/WallUpgradeSignal.h"
+#include "Station/WeaponSpot.h"
 #include "Station/wallShake.h"
 #include "VornFramework/Data/CoinResource.h"
 #include "VornFramework/Data/GreenResource.h"
@@ -19,6 +20,11 @@
 #include "VornFramework/Gameplay/Actionable.h"
 #include "VornFramework/Gameplay/ActionableButton.h"
 #include "VornFramework/Gameplay/Activator.h"
+#include "VornFramework/Gameplay/Weapons/Weapon.h"
+#include "VornFramework/Gameplay/Weapons/WeaponData.h"
+#include "VornFramework/Gameplay/Weapons/WeaponManager.h"
+#include "VornFramework/Managers/Gameplay/Bullet.h"
+#include "VornFramework/Managers/Gameplay/BulletManager.h"
 #include "VornFramework/Installers/EnemiesRegistration.h"
 #include "VornFramework/Managers/Gameplay/DedicatedColliderArea.h"
 #include "VornFramework/Managers/Gameplay/Entity.h"
@@ -43,6 +49,12 @@ void RegisterGameplayContent(engine::content::ComponentRegistry& registry,
     assets.RegisterType<Data::CoinResource>("CoinResource");
     assets.RegisterType<Data::GreenResource>("GreenResource");
     assets.RegisterType<Data::RedResource>("RedResource");
+    assets.RegisterType<Gameplay::WeaponData>("WeaponData");
+    assets.RegisterType<Gameplay::MeleeTypeWeaponData>("MeleeTypeWeaponData");
+    assets.RegisterType<Gameplay::RotateTypeWeaponData>("RotateTypeWeaponData");
+    assets.RegisterType<Gameplay::RangeTypeWeaponData>("RangeTypeWeaponData");
+    assets.RegisterType<Gameplay::BulletTypeWeaponData>("BulletTypeWeaponData");
+    assets.RegisterType<Gameplay::RayTypeWeaponData>("RayTypeWeaponData");
 
     registry.Register<Managers::Gameplay::ResourcesManager>("ResourcesManager")
         .Op("CollectResources",
@@ -86,6 +98,22 @@ void RegisterGameplayContent(engine::content::ComponentRegistry& registry,
         .Op("SwtichToMove", &Managers::Gameplay::Player::SwtichToMove)
         .Op("SwtichToIdle", &Managers::Gameplay::Player::SwtichToIdle)
         .Op("Kill", &Managers::Gameplay::Player::Kill);
+    // Weapons, what they fire and how they are handed over.
+    registry.Register<Gameplay::Weapon>("Weapon")
+        .Op("EquipWeapon", &Gameplay::Weapon::EquipWeapon)
+        .Op("LevelUpWeapon", &Gameplay::Weapon::LevelUpWeapon)
+        .Op("LookForTarget", &Gameplay::Weapon::LookForTarget)
+        .Op("ReloadWeapon", &Gameplay::Weapon::ReloadWeapon)
+        .Op("StartShooting", &Gameplay::Weapon::StartShooting)
+        .Op("RestartRotation", &Gameplay::Weapon::RestartRotation)
+        .Op("SetStartRotation", &Gameplay::Weapon::SetStartRotation);
+    registry.Register<Managers::Gameplay::Bullet>("Bullet");
+    registry.Register<Managers::Gameplay::BulletManager>("BulletManager");
+    registry.Register<Gameplay::WeaponManager>("WeaponManager")
+        .Op("GivePlayerWeapon", &Gameplay::WeaponManager::GivePlayerWeapon);
+    registry.Register<WeaponSpot>("WeaponSpot")
+        .Op("ShowWeapon", &WeaponSpot::ShowWeapon)
+        .Op("HideWeapon", &WeaponSpot::HideWeapon);
     registry.Register<Managers::Gameplay::DedicatedColliderArea>("DedicatedColliderArea");
     registry.Register<Managers::Gameplay::ObjectIdleScaleAnimation>("ObjectIdleScaleAnimation");
     registry.Register<Wall, Managers::Gameplay::Entity>("Wall");

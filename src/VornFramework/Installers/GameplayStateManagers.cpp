@@ -5,6 +5,7 @@
 #include "Core/StateMachine/StateMachineUpdater.h"
 #include "Station/CarStateManager.h"
 #include "VornFramework/Managers/Gameplay/Enemies/EnemyStateManager.h"
+#include "VornFramework/Gameplay/Weapons/WeaponStateManager.h"
 #include "VornFramework/Managers/Gameplay/Player/PlayerStateManager.h"
 #include "engine/di/Container.h"
 
@@ -23,6 +24,7 @@ void InstallGameplayStateManagers(engine::di::Container& container) {
     BindMachine<Managers::Gameplay::PlayerStateManager>(container);
     BindMachine<CarStateManager>(container);
     BindMachine<Managers::Gameplay::EnemyStateManager>(container);
+    BindMachine<Gameplay::WeaponStateManager>(container);
 }
 
 }  // namespace VornFramework::Installers

@@ -9,8 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Core/Managers/Pooling/BulletPoolManager.h"
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
+#include "Core/StateMachine/StateMachineUpdater.h"
+#include "VornFramework/Gameplay/Weapons/WeaponManager.h"
 #include "VornFramework/Installers/GameplayStateManagers.h"
+#include "VornFramework/Managers/Gameplay/BulletManager.h"
 #include "VornFramework/Managers/Gameplay/PlayerManager.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
 #include "game/support/GameWorld.h"
@@ -28,7 +32,10 @@ public:
         for (engine::Component* c : services) {
             if (!(Bind<VornFramework::Managers::Gameplay::ResourcesManager>(container, c) ||
                   Bind<Core::Managers::Pooling::ResourcesPoolManager>(container, c) ||
-                  Bind<VornFramework::Managers::Gameplay::PlayerManager>(container, c)))
+                  Bind<VornFramework::Managers::Gameplay::PlayerManager>(container, c) ||
+                  Bind<Core::Managers::Pooling::BulletPoolManager>(container, c) ||
+                  Bind<VornFramework::Managers::Gameplay::BulletManager>(container, c) ||
+                  Bind<VornFramework::Gameplay::WeaponManager>(container, c)))
                 ADD_FAILURE() << "no binding for " << c->gameObject().Path();
         }
         VornFramework::Installers::InstallGameplayStateManagers(container);
@@ -44,11 +51,13 @@ private:
     }
 };
 
-/// The wallet, its pool, the world resources' container and the player's manager.
+/// The wallet, its pool, the world resources' container, the player's manager, the bullets
+/// with their pool and the weapon manager.
 inline const char* kServiceObjects = R"([
   {"name": "Services", "components": [
      {"type": "TestActorsInstaller",
-      "services": ["Services/Wallet", "Services/ResourcePool", "Services/PlayerManager"]}],
+      "services": ["Services/Wallet", "Services/ResourcePool", "Services/PlayerManager",
+                   "Services/BulletPool", "Services/Bullets", "Services/Weapons"]}],
    "children": [
      {"name": "Wallet", "components": [
         {"type": "ResourcesManager", "resourcesContainer": "Services/Resources",
@@ -56,7 +65,12 @@ inline const char* kServiceObjects = R"([
      {"name": "ResourcePool", "components": [
         {"type": "ResourcesPoolManager", "rootObject": "Services/ResourcePool"}]},
      {"name": "Resources"},
-     {"name": "PlayerManager", "components": [{"type": "PlayerManager"}]}]}
+     {"name": "PlayerManager", "components": [{"type": "PlayerManager"}]},
+     {"name": "BulletPool", "components": [
+        {"type": "BulletPoolManager", "rootObject": "Services/BulletPool"}]},
+     {"name": "Bullets", "components": [
+        {"type": "BulletManager", "bulletContainer": "Services/Bullets"}]},
+     {"name": "Weapons", "components": [{"type": "WeaponManager"}]}]}
 ])";
 
 class ActorWorld : public game_test::GameWorld {

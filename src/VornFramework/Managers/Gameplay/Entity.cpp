@@ -1,6 +1,7 @@
 #include "VornFramework/Managers/Gameplay/Entity.h"
 
 #include "Station/LevelEntityComponent.h"
+#include "VornFramework/Gameplay/Weapons/Weapon.h"
 #include "VornFramework/Managers/Gameplay/EntityAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,7 @@ void Entity::EntityFields(engine::content::FieldVisitor& v) {
     v.Field("EntitySprite", EntitySprite);
     v.Field("rigidbody2D", rigidbody2D);
     v.Field("collider2D", collider2D);
+    v.Field("weaponsSlots", weaponsSlots);
     v.Field("rewards", rewards);
 }
 
@@ -61,7 +63,10 @@ engine::GameObject* Entity::ArtObject() const {
 }
 
 void Entity::SwitchArt(bool isBack) {
-    engine::GameObject* art = ArtObject();
+    Mirror(ArtObject(), isBack);
+}
+
+void Entity::Mirror(engine::GameObject* art, bool isBack) {
     if (!art)
         return;
     engine::Vec3 scale = art->transform().localScale();

@@ -26,6 +26,10 @@ namespace engine::render {
 class SpriteRenderer;
 }
 
+namespace VornFramework::Gameplay {
+class Weapon;
+}
+
 namespace VornFramework::Managers::Gameplay {
 
 class EntityAnimator;
@@ -61,6 +65,8 @@ public:
     /// The body SetVelocity drives, and the main collider.
     engine::Rigidbody* rigidbody2D = nullptr;
     engine::Collider* collider2D = nullptr;
+    /// The actor's weapon slots, in slot order.
+    std::vector<VornFramework::Gameplay::Weapon*> weaponsSlots;
     /// What the actor drops when it dies.
     std::vector<Data::ResourceReward> rewards;
 
@@ -92,6 +98,8 @@ protected:
 
     /// The object that carries the art, or null when the field it comes from is not set.
     engine::GameObject* ArtObject() const;
+    /// Sets the x scale of `art` (if any) to -1 when `isBack`, else +1.
+    static void Mirror(engine::GameObject* art, bool isBack);
 
 private:
     bool RelaysAnimator() const;

@@ -1,10 +1,12 @@
 #include "VornFramework/Managers/Gameplay/Player.h"
 
 #include "Station/Resource.h"
+#include "VornFramework/Gameplay/Weapons/Weapon.h"
 #include "VornFramework/Managers/Gameplay/EntityAnimator.h"
 #include "VornFramework/Managers/Gameplay/Player/PlayerStates.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
 #include "VornFramework/Signals/HandleInteractSignal.h"
+#include "VornFramework/Signals/WeaponCollectedSignal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -51,14 +53,32 @@ void Player::OnCreate() {
     _stateRunner->Initialize(std::move(states), PlayerStateType::Idle, false);
 }
 
-void Player::OnEnable() {}
+// Weapons handed over reach the player while it is enabled.
+void Player::OnEnable() {
+    _signalBus->Subscribe<Signals::WeaponCollectedSignal>(this, &Player::OnWeaponCollected);
+}
 
 void Player::OnFirstFrame() {
     if (_stateRunner)
         _stateRunner->StateManager().SwitchState(PlayerStateType::Idle);
 }
 
-void Player::OnDisable() {}
+void Player::OnDisable() {
+    _signalBus->TryUnsubscribe<Signals::WeaponCollectedSignal>(this, &Player::OnWeaponCollected);
+}
+
+void Player::OnWeaponCollected(const Signals::WeaponCollectedSignal& data) {
+    EquipIntoEmptySlot(data.Weapon());
+}
+
+void Player::EquipIntoEmptySlot(const VornFramework::Gameplay::WeaponData* weapon) {
+    for (VornFramework::Gameplay::Weapon* slot : weaponsSlots) {
+        if (slot && slot->isSlotEmpty()) {
+            slot->EquipWeapon(weapon);
+            return;
+        }
+    }
+}
 
 void Player::OnDestroy() {
     _signalBus->TryUnsubscribe<Signals::HandleInteractSignal>(this, &Player::OnHandleInteract);
@@ -92,13 +112,9 @@ void Player::SwtichToIdle() {
         _stateRunner->StateManager().SwitchState(PlayerStateType::Idle);
 }
 
+// The animator's object, whatever the entity type says (Entity::SwitchArt goes by the type).
 void Player::SwitchPlayerArt(bool isBack) {
-    if (!EntityAnimator)
-        return;
-    engine::Transform& art = EntityAnimator->transform();
-    engine::Vec3 scale = art.localScale();
-    scale.x = isBack ? -1.0f : 1.0f;
-    art.SetLocalScale(scale);
+    Mirror(EntityAnimator ? &EntityAnimator->gameObject() : nullptr, isBack);
 }
 
 void Player::LookForResources() {

@@ -24,6 +24,10 @@ class HandleInteractSignal;
 class WeaponCollectedSignal;
 }  // namespace VornFramework::Signals
 
+namespace VornFramework::Gameplay {
+class WeaponData;
+}
+
 namespace VornFramework::Managers::Gameplay {
 
 class PlayerMoveState;
@@ -60,6 +64,8 @@ public:
     /// Logs and marks the player dead.
     void Kill();
     void OnAnimationTrigger(AnimationTriggerType type) override;
+    /// Equips `weapon` into the first slot that holds no weapon data; with none, it is dropped.
+    void EquipIntoEmptySlot(const VornFramework::Gameplay::WeaponData* weapon);
 
     /// The player's machine, or null before creation and after destruction.
     PlayerStateManager* stateManager() const;
