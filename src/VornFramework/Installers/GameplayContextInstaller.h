@@ -14,9 +14,6 @@ class BulletPoolManager;
 class TrafficManager;
 class WallManager;
 
-namespace VornFramework::Gameplay {
-class WeaponManager;
-}
 namespace VornFramework::Managers::Gameplay {
 class BulletManager;
 class EnemiesManager;
@@ -26,7 +23,8 @@ class ResourcesManager;
 
 namespace VornFramework::Gameplay {
 class VirtualJoystickController;
-}
+class WeaponManager;
+}  // namespace VornFramework::Gameplay
 
 namespace VornFramework::Installers {
 

@@ -20,6 +20,7 @@
 #include "VornFramework/Gameplay/Actionable.h"
 #include "VornFramework/Gameplay/ActionableButton.h"
 #include "VornFramework/Gameplay/Activator.h"
+#include "VornFramework/Gameplay/DesktopSteering.h"
 #include "VornFramework/Gameplay/Weapons/Weapon.h"
 #include "VornFramework/Gameplay/Weapons/WeaponData.h"
 #include "VornFramework/Gameplay/Weapons/WeaponManager.h"
@@ -37,6 +38,7 @@
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
 // The collaborators of the registered types: their injection needs them complete.
 #include "Core/Managers/Pooling/CarPoolManager.h"
+#include "Core/Input/InputManager.h"
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
 #include "engine/core/RunSummary.h"
 #include "engine/di/Container.h"
@@ -107,6 +109,7 @@ void RegisterGameplayContent(engine::content::ComponentRegistry& registry,
         .Op("StartShooting", &Gameplay::Weapon::StartShooting)
         .Op("RestartRotation", &Gameplay::Weapon::RestartRotation)
         .Op("SetStartRotation", &Gameplay::Weapon::SetStartRotation);
+    registry.Register<Gameplay::DesktopSteering>("DesktopSteering");
     registry.Register<Managers::Gameplay::Bullet>("Bullet");
     registry.Register<Managers::Gameplay::BulletManager>("BulletManager");
     registry.Register<Gameplay::WeaponManager>("WeaponManager")

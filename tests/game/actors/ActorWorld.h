@@ -1,7 +1,7 @@
 #pragma once
 // Actors in a small fixture scene: the game's content (rigs, animations, templates, data,
-// sprites), the state machines' updater beside the signal bus in the scope above, the scene's
-// services bound by its installer, and frames of a fixed 0.02 s (one physics step each).
+// sprites), the scope above of the game's fixtures, the scene's services bound by its
+// installer, and frames of a fixed 0.02 s (one physics step each).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,6 @@
 
 #include "Core/Managers/Pooling/BulletPoolManager.h"
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
-#include "Core/StateMachine/StateMachineUpdater.h"
 #include "VornFramework/Gameplay/Weapons/WeaponManager.h"
 #include "VornFramework/Installers/GameplayStateManagers.h"
 #include "VornFramework/Managers/Gameplay/BulletManager.h"
@@ -80,7 +79,6 @@ protected:
         : GameWorld(more, width, height) {
         registry.Register<TestActorsInstaller>("TestActorsInstaller");
         BuildOuter();
-        runtime.Step(0);
     }
 
     /// Loads a scene of `objects` (a JSON list) beside the services; `playerManagerFields`

@@ -18,6 +18,7 @@
 #include "GameOptions.h"
 #include "VornFramework/Installers/AppShellRegistration.h"
 #include "VornFramework/Managers/ApplicationManager.h"
+#include "engine/anim/Register.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ComponentRegistry.h"
@@ -95,7 +96,10 @@ struct ShellWorld : ::testing::Test {
         engine::RegisterPhysicsComponents(registry);
         engine::render::RegisterRenderComponents(registry);
         engine::ui::RegisterUiComponents(registry);
+        engine::anim::RegisterAnimComponents(registry);
+        engine::anim::RegisterAnimAssets(assets);
         RegisterGameContent(registry, assets);
+        assets.SetLayerNames(&host.physics().layers());
 
         appScope.BindInstance(runtime);
         appScope.BindInstance(registry);

@@ -41,10 +41,19 @@ protected:
     std::string TextOf(const char* path) const { return Get<engine::ui::Text>(path)->text; }
 };
 
-TEST_F(GameplayDemo, TheFieldNearTheStartHoldsSixteenCoinsAndEightGreens) {
-    EXPECT_EQ(Lying(coin), 16);
-    EXPECT_EQ(Lying(green), 8);
-    EXPECT_EQ(summary.data()["wallet"], nlohmann::ordered_json::object());
+TEST_F(GameplayDemo, TheFieldNearTheStartHoldsSixteenCoinsAndEightGreensThatThePlayerGathers) {
+    int coins = 0, greens = 0;
+    for (Resource* r : scene->Find("Economy/Resources")->GetComponentsInChildren<Resource>()) {
+        coins += r->resourceData() == coin;
+        greens += r->resourceData() == green;
+    }
+    EXPECT_EQ(coins, 16);
+    EXPECT_EQ(greens, 8);
+    // The player starts within reach of the whole field.
+    Step(1.0);
+    EXPECT_EQ(Lying(coin), 0);
+    EXPECT_EQ(summary.data()["wallet"],
+              nlohmann::ordered_json::parse(R"({"Coin": 16, "Green": 8})"));
 }
 
 TEST_F(GameplayDemo, TheWallStandsAtFortyAndItsRepairButtonIsBound) {
@@ -104,22 +113,17 @@ TEST_F(DrawnEconomy, AScreenshotShowsAHalfPaidCircleTheLevelUpButtonsAndTheWalls
     scene = &loader->LoadScene("Gameplay-Demo", &outer);
     wallet = Get<ResourcesManager>("Economy");
     Step(kFrame);
-    // Five attacks on the wall, fifteen greens in the wallet, and the player steps into the
-    // flame thrower's circle, which pays them all in and stands half paid.
+    // Five attacks on the wall, fifteen greens in the wallet (eight of them gathered from the
+    // field), and the player steps into the flame thrower's circle, which pays them all in
+    // and stands half paid.
     auto* wall = Get<WallManager>("WallManager");
     for (int i = 0; i < 5; ++i) wall->DealDamage(1);
-    wallet->CollectResources(green, 15);
+    Step(1.0);
+    wallet->CollectResources(green, 7);
     auto* circle = Get<Activator>("FlameThrowerCircle");
-    // The player is not built yet: a body on its layer with its picture stands in.
-    auto& player = scene->CreateObject("Player");
-    player.SetLayer("Player");
     // It stands at the left of the circle, clear of the weapon's picture and the label.
-    player.transform().SetPosition(circle->transform().position() + engine::Vec3{-0.75f, 0.2f, 0});
-    player.AddComponent<engine::Rigidbody>().SetGravityScale(0);
-    player.AddComponent<engine::CircleCollider>().SetRadius(0.3f);
-    auto& art = player.AddComponent<engine::render::SpriteRenderer>();
-    art.sprite = assets.Get<engine::render::Sprite>("Art/Player");
-    art.sortingLayer = "Characters";
+    scene->Find("Player")->transform().SetPosition(circle->transform().position() +
+                                                   engine::Vec3{-0.75f, 0.2f, 0});
     Step(2.0);
     ASSERT_EQ(circle->currentPaid(), 15);
     EXPECT_EQ(Get<engine::render::WorldText>("FlameThrowerCircle/Label")->text, "15/30");

@@ -30,6 +30,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/FrameHost.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
 #include "engine/render/SpriteCatalogue.h"
@@ -109,6 +110,8 @@ protected:
         engine::anim::RegisterAnimComponents(registry);
         engine::anim::RegisterAnimAssets(assets);
         RegisterGameContent(registry, assets);
+        // The shipped scene's player reads its resources' layer by name.
+        assets.SetLayerNames(&host.physics().layers());
         Art::ProceduralArt::Install(sprites, assets);
         outer.BindInstance(runtime);
         outer.BindInstance(host.scenes());

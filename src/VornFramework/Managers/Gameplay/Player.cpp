@@ -9,6 +9,7 @@
 #include "VornFramework/Signals/WeaponCollectedSignal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSummary.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/physics/Collider.h"
@@ -26,7 +27,8 @@ void Player::Fields(engine::content::FieldVisitor& v) {
 
 void Player::Construct(std::unique_ptr<PlayerStateManager> playerStateManager,
                        ResourcesManager& resourcesManager, engine::di::Container& diContainer,
-                       engine::di::SignalBus& signalBus) {
+                       engine::di::SignalBus& signalBus, engine::RunSummary& runSummary) {
+    _runSummary = &runSummary;
     _playerStateManager = std::move(playerStateManager);
     _resourcesManager = &resourcesManager;
     _diContainer = &diContainer;
@@ -80,7 +82,17 @@ void Player::EquipIntoEmptySlot(const VornFramework::Gameplay::WeaponData* weapo
     }
 }
 
+void Player::OnAppQuit() {
+    RecordPosition();
+}
+
+void Player::RecordPosition() {
+    engine::Vec3 at = transform().position();
+    _runSummary->Set("player_position", nlohmann::ordered_json::array({at.x, at.y}));
+}
+
 void Player::OnDestroy() {
+    RecordPosition();
     _signalBus->TryUnsubscribe<Signals::HandleInteractSignal>(this, &Player::OnHandleInteract);
     if (_stateRunner) {
         // Disposing leaves the current state without its exit, so a player that goes while

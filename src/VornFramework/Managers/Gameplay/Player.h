@@ -14,7 +14,8 @@
 
 namespace engine {
 class Collider;
-}
+class RunSummary;
+}  // namespace engine
 namespace engine::di {
 class Container;
 class SignalBus;
@@ -47,7 +48,7 @@ public:
     /// Container hook.
     void Construct(std::unique_ptr<PlayerStateManager> playerStateManager,
                    ResourcesManager& resourcesManager, engine::di::Container& diContainer,
-                   engine::di::SignalBus& signalBus);
+                   engine::di::SignalBus& signalBus, engine::RunSummary& runSummary);
 
     /// True once the player has died (or the wall has fallen); never set back.
     bool IsDead() const { return _isDead; }
@@ -76,12 +77,15 @@ protected:
     void OnFirstFrame() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnAppQuit() override;
 
 private:
     using Runner = Core::StateMachine::StateMachineRunner<PlayerStateManager, PlayerStateType>;
 
     void OnHandleInteract(const Signals::HandleInteractSignal& data);
     void OnWeaponCollected(const Signals::WeaponCollectedSignal& data);
+    // The run summary's player_position: where the player stood when the run ended.
+    void RecordPosition();
 
     bool _isDead = false;
     std::unique_ptr<PlayerStateManager> _playerStateManager;
@@ -90,6 +94,7 @@ private:
     engine::di::Container* _diContainer = nullptr;
     engine::di::SignalBus* _signalBus = nullptr;
     ResourcesManager* _resourcesManager = nullptr;
+    engine::RunSummary* _runSummary = nullptr;
     std::vector<engine::Collider*> _found;  // the search's results, kept to spare allocations
 };
 
