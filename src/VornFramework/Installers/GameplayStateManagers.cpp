@@ -4,8 +4,8 @@
 
 #include "Core/StateMachine/StateMachineUpdater.h"
 #include "Station/CarStateManager.h"
-#include "VornFramework/Managers/Gameplay/Enemies/EnemyStateManager.h"
 #include "VornFramework/Gameplay/Weapons/WeaponStateManager.h"
+#include "VornFramework/Managers/Gameplay/Enemies/EnemyStateManager.h"
 #include "VornFramework/Managers/Gameplay/Player/PlayerStateManager.h"
 #include "engine/di/Container.h"
 

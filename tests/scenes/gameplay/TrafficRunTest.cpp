@@ -16,8 +16,11 @@ TEST(TrafficRun, TheSummaryCountsTheCarsRefuelled) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_TRUE(run.stats.is_object()) << run.output;
     EXPECT_EQ(run.stats["cars_refueled"], 1);
-    // Its green flew to the resource bar; its coins lie by the pump for a player to pick up.
-    EXPECT_EQ(run.stats["wallet"], nlohmann::json::parse(R"({"Green": 1})"));
+    // Its green flew to the resource bar, beside the field's eight the player gathered; its
+    // five coins dropped by the pump lie within the player's reach and joined the field's
+    // sixteen (the zombies the player shot may have dropped more).
+    EXPECT_EQ(run.stats["wallet"]["Green"], 9);
+    EXPECT_GE(run.stats["wallet"]["Coin"].get<int>(), 21);
     EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     std::filesystem::remove_all(dir);
