@@ -116,6 +116,13 @@ void ResourceEntityComponent::DropResources(const std::vector<ResourceReward>& r
     ResourcesManager& wallet = *_resourcesManager;
     DropSource source{engine::WeakRef<engine::GameObject>(gameObject()), transform().position()};
     for (const ResourceReward& reward : rewards) {
+        if (!reward.resource) {
+            // A content mistake: a unit of no kind could be picked up and count for nothing.
+            engine::log::WarningOnce(
+                "ResourceEntityComponent on {0}: a reward names no resource kind",
+                gameObject().Path());
+            continue;
+        }
         switch (reward.dropType) {
             case ResourceReward::DropType::FlyToUI:
                 engine::async::StartRoutine(

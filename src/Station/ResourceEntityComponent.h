@@ -30,9 +30,10 @@ public:
     void Construct(VornFramework::Managers::Gameplay::ResourcesManager& resourcesManager,
                    engine::di::Container& diContainer);
 
-    /// Starts one drop per reward, in list order; they all run side by side. A reward whose
-    /// drop type is none of the three throws std::out_of_range: the drops already started go
-    /// on, the later rewards are not started.
+    /// Starts one drop per reward, in list order; they all run side by side. A reward of no
+    /// kind gives nothing (with a warning). A reward whose drop type is none of the three
+    /// throws std::out_of_range: the drops already started go on, the later rewards are not
+    /// started.
     void DropResources(const std::vector<VornFramework::Data::ResourceReward>& rewards);
 
 private:

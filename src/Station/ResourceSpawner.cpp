@@ -22,9 +22,9 @@ void ResourceSpawnPoint::Fields(engine::content::FieldVisitor& v) {
 void ResourceSpawner::OnFirstFrame() {
     int inRow = 0;
     for (const ResourceSpawnPoint& point : _resourceSpawnPoint) {
-        if (!point.SpawnArea) {
-            engine::log::Warning("ResourceSpawner on {0}: a spawn point has no area",
-                                 gameObject().Path());
+        if (!point.SpawnArea || !point.Resource) {
+            engine::log::Warning("ResourceSpawner on {0}: a spawn point has no {1}",
+                                 gameObject().Path(), point.SpawnArea ? "resource kind" : "area");
             continue;
         }
         engine::Rect bounds = point.SpawnArea->bounds();

@@ -230,6 +230,18 @@ TEST_F(Drops, AnUnknownDropTypeStopsAtItsRewardAndLeavesTheEarlierOnesRunning) {
     EXPECT_TRUE(HeardOf("collected").empty());
 }
 
+TEST_F(Drops, ARewardOfNoKindGivesNothingAndSaysSo) {
+    dropper->DropResources({{DropType::DropInWorldSpace, nullptr, 2},
+                            {DropType::FlyToUI, nullptr, 2},
+                            {DropType::PlayFX, nullptr, 2},
+                            {DropType::DropInWorldSpace, coin, 1}});
+    Step(1.5);
+    EXPECT_EQ(Lying().size(), 1u) << "the reward of a kind still drops";
+    EXPECT_TRUE(HeardOf("collected").empty());
+    EXPECT_EQ(EffectCopies(), 0);
+    EXPECT_EQ(Logged("a reward names no resource kind"), 1u);
+}
+
 // The field spawner: rows of eight one unit apart, the place in the row shared by its points.
 TEST_F(EconomyWorld, FieldSpawnerSharesItsRowCounterBetweenPoints) {
     Load(R"([
@@ -264,6 +276,20 @@ TEST_F(EconomyWorld, FieldSpawnerSharesItsRowCounterBetweenPoints) {
         {"green", -8.5f, -4},
         {"green", -7.5f, -4}};
     EXPECT_EQ(placed, expected);
+}
+
+TEST_F(EconomyWorld, FieldSpawnerSkipsAPointWithoutAKindOrAnArea) {
+    Load(R"([
+      {"name": "Area", "components": [{"type": "BoxCollider", "enabled": false, "size": [2, 2]}]},
+      {"name": "Field", "components": [{"type": "ResourceSpawner", "_resourceSpawnPoint": [
+         {"SpawnArea": "Area", "NumberOfResourcesToSpawn": 4},
+         {"Resource": "Data/Resources/Coin", "NumberOfResourcesToSpawn": 4},
+         {"SpawnArea": "Area", "Resource": "Data/Resources/Red", "NumberOfResourcesToSpawn": 2}]}]}
+    ])");
+    Step(kFrame);
+    EXPECT_EQ(ResourcesInPlay(), 2);
+    EXPECT_EQ(Logged("a spawn point has no resource kind"), 1u);
+    EXPECT_EQ(Logged("a spawn point has no area"), 1u);
 }
 
 }  // namespace
