@@ -97,8 +97,9 @@ TEST_F(GameplayDemo, TheFlameThrowersCircleCostsThirtyGreens) {
     EXPECT_EQ(circle->price().resource, green);
     EXPECT_EQ(circle->price().amount, 30);
     EXPECT_EQ(Get<engine::render::WorldText>("FlameThrowerCircle/Label")->text, "0/30");
+    // The weapon itself bobs on its spot beside the circle; the circle shows a lock.
     EXPECT_EQ(Get<engine::render::SpriteRenderer>("FlameThrowerCircle/Icon")->sprite->name(),
-              "Art/FlameThrower");
+              "Art/UI/IconLock");
 }
 
 constexpr int kWidth = 540, kHeight = 960;
