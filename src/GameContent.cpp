@@ -8,6 +8,7 @@
 #include "VornFramework/Gameplay/Joystick/JoystickRegistration.h"
 #include "VornFramework/Installers/AppShellRegistration.h"
 #include "VornFramework/Installers/GameplayRegistration.h"
+#include "VornFramework/Installers/GameplayScreensRegistration.h"
 
 void RegisterGameContent(engine::content::ComponentRegistry& registry,
                          engine::content::AssetDatabase& assets) {
@@ -19,4 +20,5 @@ void RegisterGameContent(engine::content::ComponentRegistry& registry,
     RegisterViewComponents(registry);
     RegisterGameplayContent(registry, assets);
     RegisterJoystickContent(registry, assets);
+    RegisterGameplayScreens(registry, assets);
 }

@@ -15,8 +15,11 @@
 #include "VornFramework/Installers/GameplayStateManagers.h"
 #include "VornFramework/Managers/Gameplay/BulletManager.h"
 #include "VornFramework/Managers/Gameplay/Enemies/EnemiesManager.h"
+#include "VornFramework/Managers/Gameplay/GameplayCameraManager.h"
 #include "VornFramework/Managers/Gameplay/PlayerManager.h"
+#include "VornFramework/Managers/Gameplay/ReroruVararivSettings.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
+#include "VornFramework/Managers/GameplayViewManager.h"
 // The collaborators of the services bound here: their injection needs them complete.
 #include "engine/core/RunSummary.h"
 #include "engine/di/Container.h"
@@ -43,7 +46,10 @@ void GameplayContextInstaller::Fields(engine::content::FieldVisitor& v) {
     v.Field("bulletPoolManager", bulletPoolManager);
     v.Field("bulletManager", bulletManager);
     v.Field("enemiesManager", enemiesManager);
+    v.Field("gameplayCameraManager", gameplayCameraManager);
+    v.Field("gameplayViewManager", gameplayViewManager);
     v.Field("playerManager", playerManager);
+    v.Field("reroruVararivSettings", reroruVararivSettings);
     v.Field("virtualJoystickController", virtualJoystickController);
     v.Field("trafficManager", trafficManager);
     v.Field("weaponManager", weaponManager);
@@ -60,7 +66,10 @@ void GameplayContextInstaller::InstallBindings(engine::di::Container& container)
     BindRequired(container, bulletPoolManager, "bulletPoolManager");
     BindRequired(container, bulletManager, "bulletManager");
     BindRequired(container, enemiesManager, "enemiesManager");
+    BindRequired(container, gameplayCameraManager, "gameplayCameraManager");
+    BindRequired(container, gameplayViewManager, "gameplayViewManager");
     BindRequired(container, playerManager, "playerManager");
+    BindRequired(container, reroruVararivSettings, "reroruVararivSettings");
     BindRequired(container, virtualJoystickController, "virtualJoystickController");
     BindRequired(container, trafficManager, "trafficManager");
     BindRequired(container, weaponManager, "weaponManager");

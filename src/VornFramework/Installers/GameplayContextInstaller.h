@@ -14,10 +14,15 @@ class BulletPoolManager;
 class TrafficManager;
 class WallManager;
 
+namespace VornFramework::Managers {
+class GameplayViewManager;
+}
 namespace VornFramework::Managers::Gameplay {
 class BulletManager;
 class EnemiesManager;
+class GameplayCameraManager;
 class PlayerManager;
+class ReroruVararivSettings;
 class ResourcesManager;
 }  // namespace VornFramework::Managers::Gameplay
 
@@ -40,7 +45,11 @@ public:
     Core::Managers::Pooling::BulletPoolManager* bulletPoolManager = nullptr;
     Managers::Gameplay::BulletManager* bulletManager = nullptr;
     Managers::Gameplay::EnemiesManager* enemiesManager = nullptr;
+    Managers::Gameplay::GameplayCameraManager* gameplayCameraManager = nullptr;
+    Managers::GameplayViewManager* gameplayViewManager = nullptr;
     Managers::Gameplay::PlayerManager* playerManager = nullptr;
+    /// Editor: the session's settings asset.
+    Managers::Gameplay::ReroruVararivSettings* reroruVararivSettings = nullptr;
     Gameplay::VirtualJoystickController* virtualJoystickController = nullptr;
     TrafficManager* trafficManager = nullptr;
     Gameplay::WeaponManager* weaponManager = nullptr;

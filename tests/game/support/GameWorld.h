@@ -2,7 +2,8 @@
 // The game's content in a test of its own: a frame host with physics, routines, tweens and
 // scenes (and whatever more a test asks for), every component and asset type the game
 // registers, the painted sprites, the physics layers for layer masks, and an outer scope with
-// the runtime, the loader, the run summary, the state machines' relay and the signal bus.
+// the runtime, the registry, the assets, the loader, the run summary, the state machines'
+// relay, the signal bus and the player's settings over a preference store kept in memory.
 // Frames last a fixed 0.02 s.
 //
 // A fixture derives from it, binds what more its scenes need in `outer` and then calls
@@ -14,6 +15,7 @@
 
 #include "Art/ProceduralArt.h"
 #include "Core/StateMachine/StateMachineUpdater.h"
+#include "Core/Managers/GameSettingsManager.h"
 #include "GameContent.h"
 #include "VornFramework/Installers/SignalInstaller.h"
 #include "engine/anim/Register.h"
@@ -28,6 +30,7 @@
 #include "engine/host/FrameHost.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Register.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Register.h"
 #include "engine/render/SpriteCatalogue.h"
 #include "engine/ui/Register.h"
@@ -64,12 +67,22 @@ protected:
                        .AddComponent<Core::StateMachine::StateMachineUpdater>();
         outer.BindInstance(*updater);
         VornFramework::Installers::SignalInstaller::Install(outer);
+        // As the application's scope has them.
+        outer.BindInstance(registry);
+        outer.BindInstance(assets);
+        outer.BindInstance(preferences);
+        outer.BindSingle<Core::Managers::GameSettingsManager>([](engine::di::Container& c) {
+            return std::make_unique<Core::Managers::GameSettingsManager>(
+                c.Resolve<engine::di::SignalBus>(), c.Resolve<engine::platform::PreferenceStore>(),
+                c.Resolve<engine::content::AssetDatabase>());
+        });
     }
 
     /// Builds the outer scope once the fixture has bound its own services in it.
     void BuildOuter() {
         outer.Build();
         bus = &outer.Resolve<engine::di::SignalBus>();
+        settings = &outer.Resolve<Core::Managers::GameSettingsManager>();
     }
 
     template <class T>
@@ -100,6 +113,7 @@ protected:
     engine::RunSummary summary;
     // Declared before the host: the scene's services refer to these to the end.
     engine::render::SpriteCatalogue sprites;
+    engine::platform::PreferenceStore preferences;
     engine::di::Container outer;
     engine::host::FrameHost host;
     engine::Runtime& runtime = host.runtime();
@@ -108,6 +122,7 @@ protected:
     engine::content::SceneLoader* loader = &host.scenes();
     engine::di::SignalBus* bus = nullptr;
     Core::StateMachine::StateMachineUpdater* updater = nullptr;
+    Core::Managers::GameSettingsManager* settings = nullptr;
     engine::Scene* scene = nullptr;
 };
 
