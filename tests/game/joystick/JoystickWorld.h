@@ -39,6 +39,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Register.h"
+#include "game/support/AppServices.h"
 
 namespace joystick_test {
 
@@ -122,6 +123,7 @@ protected:
                        .AddComponent<Core::StateMachine::StateMachineUpdater>();
         outer.BindInstance(*updater);
         VornFramework::Installers::SignalInstaller::Install(outer);
+        game_test::BindAppServices(outer, registry, assets, preferences);
         outer.Build();
         bus = &outer.Resolve<engine::di::SignalBus>();
         bus->Subscribe<VornFramework::Signals::HandleInteractSignal>(
@@ -192,6 +194,7 @@ protected:
     engine::log::Capture capture;
     engine::RunSummary summary;
     engine::render::SpriteCatalogue sprites;
+    engine::platform::PreferenceStore preferences;
     engine::di::Container outer;
     engine::host::FrameHost host;
     engine::Runtime& runtime = host.runtime();

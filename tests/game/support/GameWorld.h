@@ -15,7 +15,6 @@
 
 #include "Art/ProceduralArt.h"
 #include "Core/StateMachine/StateMachineUpdater.h"
-#include "Core/Managers/GameSettingsManager.h"
 #include "GameContent.h"
 #include "VornFramework/Installers/SignalInstaller.h"
 #include "engine/anim/Register.h"
@@ -30,10 +29,10 @@
 #include "engine/host/FrameHost.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Register.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Register.h"
 #include "engine/render/SpriteCatalogue.h"
 #include "engine/ui/Register.h"
+#include "game/support/AppServices.h"
 
 namespace game_test {
 
@@ -67,15 +66,7 @@ protected:
                        .AddComponent<Core::StateMachine::StateMachineUpdater>();
         outer.BindInstance(*updater);
         VornFramework::Installers::SignalInstaller::Install(outer);
-        // As the application's scope has them.
-        outer.BindInstance(registry);
-        outer.BindInstance(assets);
-        outer.BindInstance(preferences);
-        outer.BindSingle<Core::Managers::GameSettingsManager>([](engine::di::Container& c) {
-            return std::make_unique<Core::Managers::GameSettingsManager>(
-                c.Resolve<engine::di::SignalBus>(), c.Resolve<engine::platform::PreferenceStore>(),
-                c.Resolve<engine::content::AssetDatabase>());
-        });
+        BindAppServices(outer, registry, assets, preferences);
     }
 
     /// Builds the outer scope once the fixture has bound its own services in it.
