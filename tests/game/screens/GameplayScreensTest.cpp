@@ -245,8 +245,11 @@ TEST_F(GameplayScreens, TheWavePanelComesOnWithAWaveWhileTheScreenIsShown) {
     EXPECT_FALSE(panel->activeInHierarchy());
     bus->Fire(VornFramework::Signals::InitializeWaveModeSignal(1));
     EXPECT_TRUE(panel->activeInHierarchy());
+    // Switched on in the middle of the announcement, the panel still shows that wave.
+    EXPECT_EQ(Get<engine::ui::Text>(std::string(kDisplay) + "/WavePanel/Wave")->text, "Wave: 1");
     bus->Fire(VornFramework::Signals::InitializeWaveModeSignal(2));
     EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_EQ(Get<engine::ui::Text>(std::string(kDisplay) + "/WavePanel/Wave")->text, "Wave: 2");
 }
 
 TEST_F(GameplayScreens, TheLegalButtonsOpenTheirPagesOnTheSite) {

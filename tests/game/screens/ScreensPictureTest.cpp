@@ -10,6 +10,7 @@
 #include "VornFramework/Controllers/Gameplay/GameplayLostViewController.h"
 #include "VornFramework/Controllers/Gameplay/GameplayPauseViewController.h"
 #include "VornFramework/Managers/GameplayViewManager.h"
+#include "VornFramework/Signals/InitializeWaveModeSignal.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +36,7 @@ class DrawnWorld : public economy_test::EconomyWorld {
 public:
     DrawnWorld() : EconomyWorld(engine::host::Systems::Renderer, kWidth, kHeight) {}
     void TestBody() override {}
+    using EconomyWorld::bus;
     using EconomyWorld::coin;
     using EconomyWorld::Get;
     using EconomyWorld::green;
@@ -87,14 +89,15 @@ TEST_P(ScreensPicture, TheDisplayThePauseScreenAndTheLostScreenAsAPlayerSeesThem
     w.wallet = w.Get<economy_test::ResourcesManager>("Economy");
     w.wallet->CollectResources(w.coin, 37);
     w.wallet->CollectResources(w.green, 5);
+    w.bus->Fire(VornFramework::Signals::InitializeWaveModeSignal(3));
     w.settings->ChangeBackgroundMusicVolume(0.7f);
     w.settings->ChangeSoundEffectsVolume(0.45f);
     w.Step(1.0);
     auto folder = test::FolderForThisTest("screens");
     std::string prefix = std::string("screens-") + row.name + "-";
 
-    // The display: coins and greens in the bar (no reds yet), the pause button opposite, all
-    // inside the safe area.
+    // The display: coins and greens in the bar (no reds yet), the third wave in the middle,
+    // the pause button opposite, all inside the safe area.
     w.Shoot(prefix + "hud", folder);
     const float safeTop = row.safeArea ? row.safeArea->y : 0;
     const std::string bar = "Hud/GameView/Display/ResourceBar/";
@@ -104,6 +107,7 @@ TEST_P(ScreensPicture, TheDisplayThePauseScreenAndTheLostScreenAsAPlayerSeesThem
     EXPECT_GE(button.y, safeTop);
     EXPECT_LE(button.x + button.width, kWidth);
     EXPECT_FALSE(w.scene->Find(bar + "Red")->activeInHierarchy());
+    EXPECT_GE(w.OnScreen("Hud/GameView/Display/WavePanel").y, safeTop);
     engine::Color blue = w.PixelIn("Hud/GameView/Display/PauseButton", 0.2f, 0.5f);
     EXPECT_GT(blue.b, blue.r + 0.3f);
     engine::Color gold = w.PixelIn(bar + "Coin/Icon", 0.5f, 0.5f);
