@@ -70,8 +70,8 @@ void Car::ResetForPool() {
     if (!_stateRunner)
         return;
     // A car taken out of play at the pump must not leave its road waiting for ever.
-    if (currentState() == CarStateType::Refueling && _road)
-        _road->isRefueling = false;
+    if (Road* road = _road.get(); road && currentState() == CarStateType::Refueling)
+        road->isRefueling = false;
     // Without a state the machine ticks nothing while the car waits in the pool.
     _stateRunner->StateManager().SetCurrentState(nullptr);
     isRefueling = false;
@@ -118,8 +118,8 @@ void Car::SetRefuelingState() {
 
 void Car::SetTrafficRefueling(bool refueling) {
     ChangeRefuelVisibility(refueling);
-    if (_road)
-        _road->isRefueling = refueling;
+    if (Road* road = _road.get())
+        road->isRefueling = refueling;
 }
 
 void Car::ChangeRefuelVisibility(bool isVisible) {
@@ -132,6 +132,10 @@ void Car::ChangeRefuelVisibility(bool isVisible) {
 void Car::SetCarSprite(engine::render::Sprite* sprite) {
     if (EntitySprite)
         EntitySprite->sprite = sprite;
+}
+
+void Car::SetRoad(Road* road) {
+    _road = road;
 }
 
 void Car::FillRefuelBar(float time) {

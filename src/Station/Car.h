@@ -9,6 +9,7 @@
 #include "Core/StateMachine/StateMachineRunner.h"
 #include "Station/CarStateManager.h"
 #include "VornFramework/Managers/Gameplay/Entity.h"
+#include "engine/core/WeakRef.h"
 
 class CarRefuelingState;
 class ResourceEntityComponent;
@@ -47,12 +48,12 @@ public:
     void ChangeRefuelVisibility(bool isVisible);
     /// The car's picture: its body's sprite.
     void SetCarSprite(engine::render::Sprite* sprite);
-    void SetRoad(Road* road) { _road = road; }
+    void SetRoad(Road* road);
     /// Fills the refuel bar up to full over `time` seconds.
     void FillRefuelBar(float time);
 
     /// The road that spawned the car.
-    Road* road() const { return _road; }
+    Road* road() const { return _road.get(); }
     TrafficManager& trafficManager() const { return *_trafficManager; }
     ResourceEntityComponent* resourceEntityComponent() const { return _resourceEntityComponent; }
     engine::ui::Image* refuelImage() const { return _refuelImage; }
@@ -86,7 +87,8 @@ private:
     CarRefuelingState* _refuelingState = nullptr;
     TrafficManager* _trafficManager = nullptr;
     engine::di::Container* _diContainer = nullptr;
-    Road* _road = nullptr;
+    // The road may go first when the scene ends.
+    engine::WeakRef<Road> _road;
     int _carLayer = -1;
     int _gasStationLayer = -1;
 };
