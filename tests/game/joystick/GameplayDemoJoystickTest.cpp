@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "JoystickWorld.h"
+#include "engine/render/Renderer.h"
 
 namespace joystick_test {
 namespace {
@@ -40,6 +41,33 @@ TEST_F(GameplayDemoJoystick, ADragOnThePlayFieldSteersTheWayTheFingerGoes) {
     EXPECT_FALSE(signals[3].isInteract);
     for (const auto& line : capture.Lines())
         EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+}
+
+class DrawnGameplayDemoJoystick : public JoystickWorld {
+protected:
+    DrawnGameplayDemoJoystick() : JoystickWorld(540, 960, engine::host::Systems::Renderer) {}
+};
+
+TEST_F(DrawnGameplayDemoJoystick, TheHandleShowsUnderAHeldFingerAndIsGoneAfterIt) {
+    engine::render::Renderer& renderer = host.renderer();
+    LoadDemo();
+    // Canvas (400, 700) is window pixel (200, 610) on this half-size window.
+    auto pixel = [&] {
+        renderer.DrawFrame(runtime);
+        return renderer.ReadPixel(200, 610);
+    };
+    auto whitish = [](engine::Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
+    engine::Color before = pixel();
+    EXPECT_FALSE(whitish(before));
+    Down({400, 700});
+    Step(0.6);
+    EXPECT_TRUE(whitish(pixel()));
+    Up({400, 700});
+    Step(0.6);
+    engine::Color after = pixel();
+    EXPECT_NEAR(after.r, before.r, 0.02f);
+    EXPECT_NEAR(after.g, before.g, 0.02f);
+    EXPECT_NEAR(after.b, before.b, 0.02f);
 }
 
 }  // namespace

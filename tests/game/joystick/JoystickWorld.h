@@ -98,10 +98,12 @@ class JoystickWorld : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.02f;
 
-    explicit JoystickWorld(int width = 1080, int height = 1920)
+    /// `more` adds systems to the fixture's own (the renderer, to look at the result).
+    explicit JoystickWorld(int width = 1080, int height = 1920,
+                           engine::host::Systems more = engine::host::Systems::None)
         : host({.systems = engine::host::Systems::Interface | engine::host::Systems::Tweens |
                            engine::host::Systems::Scenes | engine::host::Systems::Physics |
-                           engine::host::Systems::Routines,
+                           engine::host::Systems::Routines | more,
                 .seed = 3,
                 .window = {.width = width, .height = height}}),
           _pixelsPerUnit(static_cast<float>(width) / 1080) {

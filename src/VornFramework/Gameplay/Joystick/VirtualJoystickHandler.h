@@ -67,8 +67,6 @@ public:
     engine::Vec2 HandleOutput() const { return _handleOutput; }
     /// True between a press and its release (or the joystick being switched off).
     bool IsPressed() const { return _pressed; }
-    /// Where the background stood when the joystick was created (its anchored position).
-    engine::Vec2 OriginalPosition() const { return _originalPosition; }
 
     /// The output for an offset of the finger from the background's centre, for a background
     /// `width` wide: the offset's direction, scaled by how far it lies between the dead zone
