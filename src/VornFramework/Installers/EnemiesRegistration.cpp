@@ -6,7 +6,9 @@
 #include "VornFramework/Gameplay/Encounters/Area.h"
 #include "VornFramework/Gameplay/Encounters/PeriodicSpawner.h"
 #include "VornFramework/Managers/Gameplay/Enemies/BaseEnemy.h"
+#include "VornFramework/Managers/Gameplay/Enemies/DistanceEnemy.h"
 #include "VornFramework/Managers/Gameplay/Enemies/EnemiesManager.h"
+#include "VornFramework/Managers/Gameplay/Enemies/EnemyBullet.h"
 #include "VornFramework/Managers/Gameplay/Enemies/MeleeEnemy.h"
 #include "VornFramework/Managers/Gameplay/Enemies/ZombieEnemy.h"
 #include "engine/content/ComponentRegistry.h"
@@ -29,7 +31,10 @@ void RegisterEnemyContent(engine::content::ComponentRegistry& registry) {
         .Op("AnimateBoom", &BaseEnemy::AnimateBoom);
     registry.Register<MeleeEnemy, BaseEnemy>("MeleeEnemy");
     registry.Register<MeleeZombieEnemy, MeleeEnemy>("MeleeZombieEnemy");
+    registry.Register<DistanceEnemy, BaseEnemy>("DistanceEnemy");
+    registry.Register<DistanceZombieEnemy, DistanceEnemy>("DistanceZombieEnemy");
     registry.Register<ZombieEnemy, BaseEnemy>("ZombieEnemy");
+    registry.Register<EnemyBullet>("EnemyBullet");
     registry.Register<EnemiesManager>("EnemiesManager");
 
     registry.Register<Area>("Area").Op("Unlock", &Area::Unlock).Op("LockRoom", &Area::LockRoom);

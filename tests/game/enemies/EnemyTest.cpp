@@ -88,6 +88,63 @@ INSTANTIATE_TEST_SUITE_P(Enemies, Hits,
                                            HitCase{"NothingFromTheMeleeLayer", "Damaging", 5}),
                          test::RowName());
 
+struct BulletCase {
+    const char* name;
+    int damage;
+    int bulletsToDie;
+};
+
+class Bullets : public Enemies, public ::testing::WithParamInterface<BulletCase> {
+protected:
+    /// A bullet from the game's template, standing at `at` for two steps, then gone.
+    void Shoot(engine::Vec2 at) {
+        engine::GameObject& b =
+            loader->Instantiate({"Templates/Bullet"}, *scene, nullptr, engine::Vec3{at.x, at.y, 0});
+        Steps(2);
+        b.Destroy();
+        Steps(1);
+    }
+};
+
+TEST_P(Bullets, CostAHealthOfThreeTheEnemysOwnDamageFigure) {
+    BaseEnemy* enemy = Spawn(kMeleeZombie, {0, 10, 0});
+    enemy->followTarget = nullptr;
+    enemy->entityStatistics.damage = GetParam().damage;
+    Steps(1);
+    int bullets = 0;
+    while (bullets < 5 && !enemy->IsInState(EnemyStateType::Death)) {
+        Shoot({0, 10.5f});
+        ++bullets;
+    }
+    EXPECT_EQ(bullets, GetParam().bulletsToDie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, Bullets,
+                         ::testing::Values(BulletCase{"DamageOne", 1, 3},
+                                           BulletCase{"DamageThree", 3, 1}),
+                         test::RowName());
+
+TEST_F(Bullets, ABulletInTwoHitAreasAtOnceHurtsOnlyOne) {
+    BaseEnemy* a = Spawn(kMeleeZombie, {0, 10, 0});
+    BaseEnemy* b = Spawn(kMeleeZombie, {0.1f, 10, 0});
+    a->followTarget = b->followTarget = nullptr;
+    Steps(1);
+    Shoot({0.05f, 10.5f});
+    EXPECT_EQ(a->entityStatistics.health + b->entityStatistics.health, 5);
+}
+
+TEST_F(Enemies, ADistanceZombieSpitsAtTheWallFromAfarThroughTheOtherZombies) {
+    BaseEnemy* spitter = Spawn(kDistanceZombie, {0, 3, 0});
+    // A melee zombie stands in the line of fire, kept off the wall.
+    BaseEnemy* inTheWay = Spawn(kHarmlessZombie, {0, -0.5f, 0});
+    inTheWay->followTarget = nullptr;
+    Step(6.0);
+    EXPECT_TRUE(spitter->IsInState(EnemyStateType::Attack));
+    EXPECT_GT(spitter->transform().position().y, 0.5f) << "it stops short of the wall";
+    EXPECT_LT(wall->currentWallHealth(), 40);
+    EXPECT_EQ(inTheWay->entityStatistics.health, 3) << "its shots pass through zombies";
+}
+
 TEST_F(Enemies, HitTheWallOneSecondAndAStepAfterTheyReachItThenEveryIntervalAndAStep) {
     BaseEnemy* enemy = Spawn(kMeleeZombie, {0, -1.2f, 0});
     int steps = 0;

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Art/ProceduralArt.h"
+#include "Core/Managers/Pooling/BulletPoolManager.h"
 #include "Core/Managers/Pooling/EnemiesPoolManager.h"
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
 #include "Core/StateMachine/StateMachineUpdater.h"
@@ -19,6 +20,7 @@
 #include "VornFramework/Gameplay/Encounters/PeriodicSpawner.h"
 #include "VornFramework/Installers/GameplayStateManagers.h"
 #include "VornFramework/Installers/SignalInstaller.h"
+#include "VornFramework/Managers/Gameplay/BulletManager.h"
 #include "VornFramework/Managers/Gameplay/Enemies/BaseEnemy.h"
 #include "VornFramework/Managers/Gameplay/Enemies/EnemiesManager.h"
 #include "VornFramework/Managers/Gameplay/Enemies/EnemyStateManager.h"
@@ -53,6 +55,7 @@ using VornFramework::Managers::Gameplay::EnemyStateType;
 inline const char* kMeleeZombie = "Templates/Enemies/MeleeZombie";
 inline const char* kHarmlessZombie = "Templates/Enemies/HarmlessZombie";
 inline const char* kTapZombie = "Templates/Enemies/TapZombie";
+inline const char* kDistanceZombie = "Templates/Enemies/DistanceZombie";
 
 /// The fixture scene's installer: every component it names as an instance, and a fresh enemy
 /// machine for every enemy.
@@ -78,6 +81,10 @@ public:
                 container.BindInstance(*p);
             else if (auto* wall = dynamic_cast<WallManager*>(c))
                 container.BindInstance(*wall);
+            else if (auto* bp = dynamic_cast<Core::Managers::Pooling::BulletPoolManager*>(c))
+                container.BindInstance(*bp);
+            else if (auto* b = dynamic_cast<BulletManager*>(c))
+                container.BindInstance(*b);
             else
                 ADD_FAILURE() << "no binding for " << c->gameObject().Path();
         }
@@ -91,7 +98,8 @@ inline const char* kEnemyObjects = R"([
   {"name": "Context", "components": [
      {"type": "TestEnemyInstaller",
       "services": ["Context/Updater", "Context/Wallet", "Context/ResourcePool",
-                   "Context/EnemyPool", "Enemies", "Context/PlayerManager", "WallManager"]}],
+                   "Context/EnemyPool", "Enemies", "Context/PlayerManager", "WallManager",
+                   "Context/BulletPool", "Context/Bullets"]}],
    "children": [
      {"name": "Updater", "components": [{"type": "StateMachineUpdater"}]},
      {"name": "Wallet", "components": [
@@ -102,7 +110,11 @@ inline const char* kEnemyObjects = R"([
      {"name": "EnemyPool", "components": [
         {"type": "EnemiesPoolManager", "rootObject": "Context/EnemyPool"}]},
      {"name": "Resources"},
-     {"name": "PlayerManager", "components": [{"type": "PlayerManager"}]}]},
+     {"name": "PlayerManager", "components": [{"type": "PlayerManager"}]},
+     {"name": "BulletPool", "components": [
+        {"type": "BulletPoolManager", "rootObject": "Context/BulletPool"}]},
+     {"name": "Bullets", "components": [
+        {"type": "BulletManager", "bulletContainer": "Context/Bullets"}]}]},
   {"name": "WallManager", "components": [
      {"type": "WallManager", "_startWallHealth": 40, "_startRepairCost": 20,
       "resource": "Data/Resources/Red"}]},

@@ -4,6 +4,7 @@
 
 #include "Station/ResourceEntityComponent.h"
 #include "Station/WallManager.h"
+#include "VornFramework/Managers/Gameplay/Bullet.h"
 #include "VornFramework/Managers/Gameplay/DedicatedColliderArea.h"
 #include "VornFramework/Managers/Gameplay/Enemies/States/EnemyAttackState.h"
 #include "VornFramework/Managers/Gameplay/Enemies/States/EnemyDeathState.h"
@@ -206,7 +207,14 @@ void BaseEnemy::OnAnimationTrigger(AnimationTriggerType type) {
 void BaseEnemy::OnBulletHitAreaEntered(engine::Collider& other) {
     if (other.layer() != damagingLayer)
         return;
+    // A bullet counts once, and costs the enemy its own damage figure; anything else on the
+    // bullet layer (a melee weapon, a ray) costs a point per contact.
     int damage = 1;
+    if (auto* bullet = other.gameObject().GetComponent<Bullet>()) {
+        if (!bullet->CanHitEnemy())
+            return;
+        damage = entityStatistics.damage;
+    }
     Damage(damage);
 }
 
