@@ -11,8 +11,8 @@ namespace engine::anim {
 
 class TrackEntry {
 public:
-    TrackEntry(const Animation& animation, int trackIndex, bool loop)
-        : loop(loop), _animation(&animation), _trackIndex(trackIndex) {}
+    TrackEntry(const Animation& animation, int trackIndex, bool looping)
+        : loop(looping), _animation(&animation), _trackIndex(trackIndex) {}
 
     const Animation& animation() const { return *_animation; }
     const std::string& animationName() const { return _animation->name; }

@@ -16,10 +16,10 @@ void Affine2::Corners(const Rect& r, Vec2 (&out)[4]) const {
 }
 
 Rect Affine2::Bounds(const Rect& r) const {
-    Vec2 c[4];
-    Corners(r, c);
-    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-    for (const Vec2& p : c) {
+    Vec2 corners[4];
+    Corners(r, corners);
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& p : corners) {
         x0 = std::min(x0, p.x);
         x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y);

@@ -6,13 +6,13 @@
 namespace engine::tween {
 
 ShakeTween::ShakeTween(std::function<Vec3()> getter, std::function<void(Vec3)> setter,
-                       float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut,
+                       float seconds, Vec3 strength, int vibrato, float randomness, bool fadeOut,
                        Random& random)
     : _getter(std::move(getter)), _setter(std::move(setter)) {
-    this->duration = std::max(duration, 0.0f);
+    duration = std::max(seconds, 0.0f);
     ease = Ease::Linear;
     randomness = std::clamp(randomness, 0.0f, 180.0f);
-    int swings = std::max(2, static_cast<int>(std::lround(vibrato * this->duration)));
+    int swings = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
     _points.reserve(static_cast<size_t>(swings) + 2);
     _points.push_back({});
     float angle = random.Range(0.0f, 360.0f);

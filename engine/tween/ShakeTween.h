@@ -17,7 +17,7 @@ public:
     /// the direction of each swing from straight back across; with `fadeOut` the swings shrink
     /// to nothing by the end. The z axis, the one a 2D rotation turns about, alternates sides
     /// with a strength cut by up to half at full randomness. Draws its points from `random` now.
-    ShakeTween(std::function<Vec3()> getter, std::function<void(Vec3)> setter, float duration,
+    ShakeTween(std::function<Vec3()> getter, std::function<void(Vec3)> setter, float seconds,
                Vec3 strength, int vibrato, float randomness, bool fadeOut, Random& random);
 
 protected:

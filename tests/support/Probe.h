@@ -11,8 +11,8 @@ namespace test {
 
 class Probe : public engine::Component {
 public:
-    explicit Probe(std::vector<std::string>* journal = nullptr, std::string label = "")
-        : journal(journal), label(std::move(label)) {}
+    explicit Probe(std::vector<std::string>* into = nullptr, std::string name = "")
+        : journal(into), label(std::move(name)) {}
 
     std::vector<std::string>* journal;
     std::string label;

@@ -20,8 +20,8 @@ namespace test {
 /// Records "Hook:otherObject" for every contact hook, and where its object stood then.
 class ContactProbe : public engine::Component {
 public:
-    explicit ContactProbe(std::vector<std::string>* journal = nullptr, std::string label = "")
-        : journal(journal), label(std::move(label)) {}
+    explicit ContactProbe(std::vector<std::string>* into = nullptr, std::string name = "")
+        : journal(into), label(std::move(name)) {}
 
     std::vector<std::string>* journal;
     std::string label;

@@ -53,14 +53,14 @@ TEST_F(PhysicsTest, StepsAreWrittenBackThroughTheParentAndKeepDepth) {
     rb.SetAngularVelocity(90);
     rb.SetAngularDrag(0);
     Steps(10);
-    Vec3 world = child.transform().position();
-    EXPECT_NEAR(world.x, 10.2f, 1e-4f);
-    EXPECT_NEAR(world.y, 0.0f, 1e-4f);
+    Vec3 placed = child.transform().position();
+    EXPECT_NEAR(placed.x, 10.2f, 1e-4f);
+    EXPECT_NEAR(placed.y, 0.0f, 1e-4f);
     EXPECT_FLOAT_EQ(child.transform().localPosition().z, 5) << "depth stays the object's";
     EXPECT_NEAR(child.transform().localPosition().y, -0.2f, 1e-4f) << "parent turned 90";
     EXPECT_NEAR(child.transform().rotation(), 108.0f, 1e-3f);
     EXPECT_NEAR(child.transform().localRotation(), 18.0f, 1e-3f);
-    EXPECT_NEAR(rb.position().x, world.x, 1e-6f);
+    EXPECT_NEAR(rb.position().x, placed.x, 1e-6f);
 }
 
 TEST_F(PhysicsTest, MovingTransformsByCodeMovesBodies) {

@@ -42,10 +42,10 @@ struct WorldRig : uirig::UiRig {
         holder.AddComponent<CircleCollider>().SetRadius(0.5f);
         return o;
     }
-    static Vec2 OnScreen(Vec2 world) { return {540 + 192 * world.x, 960 + 192 * world.y}; }
-    void TapWorld(Vec2 world) { Tap(OnScreen(world).x, OnScreen(world).y); }
-    void DownWorld(Vec2 world) { Down(OnScreen(world).x, OnScreen(world).y); }
-    void UpWorld(Vec2 world) { Up(OnScreen(world).x, OnScreen(world).y); }
+    static Vec2 OnScreen(Vec2 at) { return {540 + 192 * at.x, 960 + 192 * at.y}; }
+    void TapWorld(Vec2 at) { Tap(OnScreen(at).x, OnScreen(at).y); }
+    void DownWorld(Vec2 at) { Down(OnScreen(at).x, OnScreen(at).y); }
+    void UpWorld(Vec2 at) { Up(OnScreen(at).x, OnScreen(at).y); }
 };
 
 TEST(WorldPointer, TheInterfaceWinsAndTheRestGoesToTheColliderUnderThePointer) {

@@ -145,13 +145,13 @@ TEST_F(DrawnEconomy, AScreenshotShowsAHalfPaidCircleTheLevelUpButtonsAndTheWalls
     EXPECT_LT(filled.g, 0.4f);
     EXPECT_LT(empty.r, 0.3f);
     // The station's level-up button is green where nothing is drawn over it.
-    engine::Color green = game_test::PixelAt(
+    engine::Color buttonPixel = game_test::PixelAt(
         renderer, camera,
         Get<engine::ui::RectTransform>("GasStationLevelUp/Button")->worldPosition() +
             engine::Vec3{-0.25f, -0.33f, 0},
         kHeight);
-    EXPECT_GT(green.g, green.r + 0.15f);
-    EXPECT_GT(green.g, green.b + 0.15f);
+    EXPECT_GT(buttonPixel.g, buttonPixel.r + 0.15f);
+    EXPECT_GT(buttonPixel.g, buttonPixel.b + 0.15f);
     std::filesystem::remove_all(folder);
 }
 

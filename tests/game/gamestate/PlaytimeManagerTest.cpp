@@ -85,7 +85,7 @@ TEST_F(PlaytimeManagerTest, FramesStillCountAfterHundredsOfHours) {
     playtime.Restore(SaveRecord::Of(PlaytimeSaveState{1000, start}));
     FireGameLoaded();
     constexpr int kFramesInAnHour = 60 * 3600;
-    for (int frame = 0; frame < kFramesInAnHour; ++frame) Tick(1000 + frame / 60, 1.0f / 60.0f);
+    for (int i = 0; i < kFramesInAnHour; ++i) Tick(1000 + i / 60, 1.0f / 60.0f);
     EXPECT_NEAR(playtime.PlayTime() - start, 3600.0, 1.0);
     EXPECT_NEAR(playtime.Persist().As<PlaytimeSaveState>()->PlayTime - start, 3600.0, 1.0);
 }

@@ -56,10 +56,11 @@ public:
 /// Notes its scene's creation and destruction; needs the project's bus and its scene's service.
 class ScenePart : public engine::Component {
 public:
-    void Construct(Journal& journal, engine::di::SignalBus& bus, SceneService& service) {
+    void Construct(Journal& journal, engine::di::SignalBus& projectBus,
+                   SceneService& sceneService) {
         _journal = &journal;
-        this->bus = &bus;
-        this->service = &service;
+        bus = &projectBus;
+        service = &sceneService;
     }
     engine::di::SignalBus* bus = nullptr;
     SceneService* service = nullptr;

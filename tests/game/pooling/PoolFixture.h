@@ -31,7 +31,7 @@ struct Greeting {
 /// Records what the container gave it and whether it woke.
 class PoolProbe : public engine::Component {
 public:
-    void Construct(Greeting& greeting) { this->greeting = &greeting; }
+    void Construct(Greeting& given) { greeting = &given; }
     Greeting* greeting = nullptr;
     int created = 0;
 
