@@ -84,8 +84,9 @@ TEST_F(Areas, APointEntrySpawnsBothBatchesAtItsPointsUnscaledAndCloseTogether) {
                         p == engine::Vec3{3, 12, 0};
         EXPECT_TRUE(atAPoint) << p.x << ", " << p.y;
         EXPECT_EQ(spawned[i].scale, (engine::Vec3{1, 1, 1}));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(spawned[i].time - spawned[i - 1].time, 0.05 + 0.005 + 1e-6);
+        }
     }
 }
 
