@@ -56,6 +56,10 @@ TEST(SaveCrashTest, EverySaveLeftBehindByAKilledGameReadsBackWhole) {
         ASSERT_GE(game, 0);
         if (game == 0)
             PlayUntilKilled(folder.Path());
+        // Until the first save exists the kill waits for it: a loaded machine (or the
+        // sanitizers) can take longer than any of the random moments to write it.
+        for (int waited = 0; waited < 1000 && !std::filesystem::exists(file); ++waited)
+            usleep(5000);
         usleep(static_cast<useconds_t>(delayMicroseconds(random)));
         kill(game, SIGKILL);
         int status = 0;
