@@ -26,7 +26,7 @@ struct SubGroup {
     const char* name;
     int order;
 };
-struct RigSpec {
+struct RigSetup {
     const char* name;
     float y;
     bool grouped;
@@ -37,15 +37,15 @@ struct RigSpec {
 };
 struct Case {
     const char* name;
-    std::vector<RigSpec> rigs;
+    std::vector<RigSetup> rigs;
     std::vector<std::string> backToFront;
 };
 
 // A player whose hand is ordered above everything, standing behind a zombie.
-RigSpec Player(float y, bool grouped, int order = 0) {
+RigSetup Player(float y, bool grouped, int order = 0) {
     return {"P", y, grouped, order, {{"P.body", 0}, {"P.hand", 5}}};
 }
-RigSpec Zombie(float y, bool grouped) {
+RigSetup Zombie(float y, bool grouped) {
     return {"Z", y, grouped, 0, {{"Z.body", 0}, {"Z.arm", 2}}};
 }
 
@@ -109,21 +109,21 @@ TEST_P(DrawOrderCases, DrawsBackToFront) {
     Runtime runtime{7};
     Scene& scene = runtime.CreateScene("Test");
     SortingLayers layers;
-    for (const RigSpec& spec : c.rigs) {
-        GameObject& root = scene.CreateObject(spec.name);
-        root.transform().SetPosition(Vec3{0, spec.y, 0});
-        if (spec.grouped) {
+    for (const RigSetup& rig : c.rigs) {
+        GameObject& root = scene.CreateObject(rig.name);
+        root.transform().SetPosition(Vec3{0, rig.y, 0});
+        if (rig.grouped) {
             auto& g = root.AddComponent<SortingGroup>();
-            g.sortingOrder = spec.groupOrder;
-            g.SetEnabled(spec.groupEnabled);
+            g.sortingOrder = rig.groupOrder;
+            g.SetEnabled(rig.groupEnabled);
         }
         std::vector<GameObject*> subs;
-        for (const SubGroup& sub : spec.subGroups) {
+        for (const SubGroup& sub : rig.subGroups) {
             GameObject& o = scene.CreateObject(sub.name, &root);
             o.AddComponent<SortingGroup>().sortingOrder = sub.order;
             subs.push_back(&o);
         }
-        for (const Part& part : spec.parts) {
+        for (const Part& part : rig.parts) {
             GameObject* parent = &root;
             for (GameObject* s : subs)
                 if (s->name() == part.inside)
