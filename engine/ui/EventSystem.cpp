@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine::ui {
@@ -47,6 +48,17 @@ bool Execute(GameObject* target, F&& call) {
         if (component->IsActiveAndEnabled())
             call(*handler);
     return !handlers.empty();
+}
+
+// Whether a press on `hit` reaches a handler that does something with it.
+bool TakesPress(GameObject* hit) {
+    return FindHandler<IPointerDownHandler>(hit) || FindHandler<IPointerClickHandler>(hit) ||
+           FindHandler<IDragHandler>(hit);
+}
+
+bool YieldsToWorld(const GameObject& element) {
+    const Graphic* graphic = element.GetComponent<Graphic>();
+    return graphic && graphic->yieldsToWorld;
 }
 
 // The front-most drawable on `object` or below it, or null.
@@ -206,17 +218,37 @@ std::vector<Canvas*> EventSystem::CanvasesTopFirst() const {
     return screen;
 }
 
-GameObject* EventSystem::Raycast(Vec2 screen, const render::Camera** camera) const {
+EventSystem::ElementHit EventSystem::HitElements(Vec2 screen) const {
+    ElementHit out;
     for (Canvas* canvas : CanvasesTopFirst()) {
-        if (GameObject* hit = canvas->Raycast(screen)) {
-            if (camera)
-                *camera = canvas->eventCamera();
-            return hit;
+        // Under a yielding element only the world's own canvases are left to look at.
+        if (out.yielding && canvas->renderMode != RenderMode::WorldSpace)
+            continue;
+        GameObject* hit = canvas->Raycast(screen);
+        if (!hit)
+            continue;
+        if (!YieldsToWorld(*hit)) {
+            out.element = hit;
+            out.camera = canvas->eventCamera();
+            return out;
+        }
+        if (!out.yielding) {
+            out.yielding = hit;
+            out.yieldingCamera = canvas->eventCamera();
         }
     }
+    return out;
+}
+
+GameObject* EventSystem::Raycast(Vec2 screen, const render::Camera** camera) const {
+    ElementHit hit = HitElements(screen);
+    if (!hit.element && hit.yielding && !TakesPress(RaycastWorld(screen))) {
+        hit.element = hit.yielding;
+        hit.camera = hit.yieldingCamera;
+    }
     if (camera)
-        *camera = nullptr;
-    return nullptr;
+        *camera = hit.element ? hit.camera : nullptr;
+    return hit.element;
 }
 
 GameObject* EventSystem::RaycastWorld(Vec2 screen) const {
@@ -288,14 +320,17 @@ void EventSystem::MoveTo(Vec2 screen, bool reachWorld) {
     _data.delta = _hasPointer ? screen - _data.position : Vec2{};
     _data.position = screen;
     _hasPointer = true;
-    const render::Camera* camera = nullptr;
-    GameObject* hit = Raycast(screen, &camera);
+    ElementHit elements = HitElements(screen);
+    GameObject* hit = elements.element ? elements.element : elements.yielding;
+    const render::Camera* camera = elements.element ? elements.camera : elements.yieldingCamera;
     UpdateHover(hit);
     // The world is asked only for presses: a pointer merely passing over it costs no query.
-    if (!hit && reachWorld) {
-        hit = RaycastWorld(screen);
-        if (hit)
+    if (!elements.element && reachWorld) {
+        GameObject* world = RaycastWorld(screen);
+        if (elements.yielding ? TakesPress(world) : world != nullptr) {
+            hit = world;
             camera = render::Camera::Main(_runtime);
+        }
     }
     _data.pointerCurrentRaycast = hit;
     _data.enterEventCamera = camera;

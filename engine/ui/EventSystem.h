@@ -13,6 +13,13 @@
 // handler interfaces and the same rules as elements. The interface always wins. Entering and
 // leaving is told to elements only.
 //
+// An element whose graphic yields to the world (a catch-all area over the play field) is the
+// exception: where it is the topmost element, the world-space canvases below it are looked
+// at next and then the world, and it takes the press only when neither holds anything that
+// would: an element, or a front-most collider with a press, click or drag handler on its
+// object or above it. Screen-space elements under it stay covered, and for entering and
+// leaving it is an element like any other.
+//
 // Positions are window pixels (origin top-left). The app hands it SDL mouse and touch events
 // (and the input script's) with QueueSdlEvent or Queue as it polls them; they are dispatched
 // at the start of the next frame, so what a handler destroys or unloads waits for the end of
@@ -68,7 +75,8 @@ public:
     bool IsPointerOverUI() const;
     /// The same for a position in window pixels.
     bool IsPointerOverUI(Vec2 window) const;
-    /// The topmost element under a screen point, and the camera of its canvas.
+    /// The element a press at a screen point goes to, and the camera of its canvas: the
+    /// topmost one, unless that yields to a world object under it which takes the press.
     GameObject* Raycast(Vec2 screen, const render::Camera** camera = nullptr) const;
     /// The object of the front-most collider under a screen point as the main camera sees
     /// it, whatever the interface holds there; null when there is none, or no main camera or
@@ -92,6 +100,15 @@ public:
     void OnObjectDeactivated(GameObject& object) override;
 
 private:
+    // What the canvases hold under a point: the element that takes it, or else the topmost
+    // yielding one, each with the camera of its canvas.
+    struct ElementHit {
+        GameObject* element = nullptr;
+        const render::Camera* camera = nullptr;
+        GameObject* yielding = nullptr;
+        const render::Camera* yieldingCamera = nullptr;
+    };
+    ElementHit HitElements(Vec2 screen) const;
     std::vector<Canvas*> CanvasesTopFirst() const;
     Vec2 ToScreen(float x, float y) const;
     void MoveTo(Vec2 screen, bool reachWorld);

@@ -16,11 +16,16 @@ public:
     Color color = Color::White();
     /// Whether pointers can hit it.
     bool raycastTarget = true;
+    /// Lets a press through to the world under it: where a world-space element or a world
+    /// object that handles pointer presses lies beneath, the press goes there; elsewhere it is
+    /// hit as usual. For a catch-all area over the play field, such as a joystick's.
+    bool yieldsToWorld = false;
 
     /// Reads the fields every graphic has; subclasses call it from their Fields.
     void GraphicFields(content::FieldVisitor& v) {
         v.Field("color", color);
         v.Field("raycastTarget", raycastTarget);
+        v.Field("yieldsToWorld", yieldsToWorld);
     }
 
     /// The tint a control applies over `color` (white: none).

@@ -7,10 +7,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/WorldDrawable.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/RowName.h"
 #include "tests/engine/ui/UiRig.h"
 
 using namespace engine;
+using namespace engine::ui;
 using Log = std::vector<std::string>;
 
 namespace {
@@ -45,6 +48,7 @@ struct WorldRig : uirig::UiRig {
     static Vec2 OnScreen(Vec2 at) { return {540 + 192 * at.x, 960 + 192 * at.y}; }
     void TapWorld(Vec2 at) { Tap(OnScreen(at).x, OnScreen(at).y); }
     void DownWorld(Vec2 at) { Down(OnScreen(at).x, OnScreen(at).y); }
+    void MoveWorld(Vec2 at) { Move(OnScreen(at).x, OnScreen(at).y); }
     void UpWorld(Vec2 at) { Up(OnScreen(at).x, OnScreen(at).y); }
 };
 
@@ -147,6 +151,90 @@ TEST(WorldPointer, AClickNeedsThePressAndTheReleaseOnTheSameObject) {
     r.DownWorld({1, 0.2f});
     r.UpWorld({1, -0.2f});
     EXPECT_EQ(r.TakeLog(), (Log{"down B", "up B", "click B"}));
+}
+
+// A catch-all area that yields to the world, on a canvas of its own over the rig's, under a
+// higher canvas with a screen button; beneath it a world-space button, a tappable zombie, a
+// wall that takes no presses and, on the rig's lower canvas, a backdrop button.
+struct YieldRig : WorldRig {
+    YieldRig() {
+        GameObject& field = scene.CreateObject("Field");
+        field.AddComponent<RectTransform>();
+        field.AddComponent<Canvas>().sortingOrder = 5;
+        GameObject& area = Box("Area", {540, 960}, {1080, 1920}, &field);
+        area.GetComponent<Image>()->yieldsToWorld = true;
+        Listen<uirig::DragProbe>(area);
+
+        GameObject& hud = scene.CreateObject("Hud");
+        hud.AddComponent<RectTransform>();
+        hud.AddComponent<Canvas>().sortingOrder = 10;
+        Listen(Box("HudButton", OnScreen({2, -2}), {100, 100}, &hud));
+        Thing("Crate", {2, -2});  // under the screen button
+
+        // A world-space button of 1 x 1 units at (-2, 2), 100 canvas units a world unit.
+        GameObject& button = scene.CreateObject("WorldButton");
+        button.transform().SetPosition(Vec2{-2, 2});
+        button.transform().SetLocalScale({0.01f, 0.01f, 1});
+        button.AddComponent<RectTransform>().sizeDelta = {100, 100};
+        button.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+        button.AddComponent<Image>();
+        Listen(button);
+
+        Thing("Zombie", {2, 2});
+        GameObject& wall = scene.CreateObject("Wall");
+        wall.transform().SetPosition(Vec2{0, -2});
+        wall.AddComponent<CircleCollider>().SetRadius(0.5f);
+        Listen(Box("Backdrop", OnScreen({-2, -2}), {100, 100}));
+    }
+    /// The log without entering and leaving, which go by elements alone.
+    Log TakePresses() {
+        Log out;
+        for (std::string& line : TakeLog())
+            if (line.rfind("enter", 0) != 0 && line.rfind("exit", 0) != 0)
+                out.push_back(std::move(line));
+        return out;
+    }
+};
+
+struct YieldCase {
+    const char* name;
+    Vec2 at;  // in the world
+    const char* taker;
+    bool overUi;
+};
+
+struct YieldingArea : ::testing::TestWithParam<YieldCase> {};
+
+TEST_P(YieldingArea, TakesOnlyThePressesNothingInTheWorldTakes) {
+    const YieldCase& row = GetParam();
+    YieldRig r;
+    r.TapWorld(row.at);
+    std::string t = row.taker;
+    EXPECT_EQ(r.TakePresses(), (Log{"down " + t, "up " + t, "click " + t}));
+    EXPECT_EQ(r.events.IsPointerOverUI(), row.overUi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorldPointer, YieldingArea,
+    ::testing::Values(YieldCase{"AWorldSpaceButtonUnderIt", {-2, 2}, "WorldButton", true},
+                      YieldCase{"ATappableColliderUnderIt", {2, 2}, "Zombie", false},
+                      YieldCase{"AColliderWithoutHandlers", {0, -2}, "Area", true},
+                      YieldCase{"NothingUnderIt", {-2, 4}, "Area", true},
+                      YieldCase{"AScreenButtonOverIt", {2, -2}, "HudButton", true},
+                      YieldCase{"AScreenButtonBelowIt", {-2, -2}, "Area", true}),
+    ::test::RowName{});
+
+TEST(WorldPointer, AYieldingAreaKeepsTheDragItTookWhenItCrossesTheWorld) {
+    YieldRig r;
+    r.DownWorld({-2, 4});
+    r.MoveWorld({2, 2});
+    r.UpWorld({2, 2});
+    EXPECT_EQ(r.TakePresses(),
+              (Log{"down Area", "begin Area", "drag Area", "up Area", "end Area"}));
+    // A press that went to the zombie is the zombie's to the end, over the area or not.
+    r.DownWorld({2, 2});
+    r.UpWorld({-2, 4});
+    EXPECT_EQ(r.TakePresses(), (Log{"down Zombie", "up Zombie"}));
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 // The joystick of the shipped gameplay scene, on the desktop window's size: it is there and
-// switched on, the session can reach its switch through the scene's scope, and a drag low on
-// the screen steers as the finger goes.
+// switched on, the session can reach its switch through the scene's scope, a drag low on
+// the screen steers as the finger goes, and the buttons standing in the world under its
+// area still take their presses.
 #include <gmock/gmock.h>
 
 #include "JoystickWorld.h"
+#include "VornFramework/Managers/Gameplay/Enemies/BaseEnemy.h"
+#include "VornFramework/Managers/Gameplay/Enemies/EnemiesManager.h"
+#include "VornFramework/Managers/Gameplay/Enemies/EnemyStateManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "support/RowName.h"
 
 namespace joystick_test {
 namespace {
@@ -42,6 +49,59 @@ TEST_F(GameplayDemoJoystick, ADragOnThePlayFieldSteersTheWayTheFingerGoes) {
     for (const auto& line : capture.Lines())
         EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
 }
+
+TEST_F(GameplayDemoJoystick, ATapOnATapToKillZombieKillsItAndLeavesTheJoystickAlone) {
+    using VornFramework::Managers::Gameplay::EnemyStateType;
+    LoadDemo();
+    auto* enemies =
+        scene->Find("Enemies")->GetComponent<VornFramework::Managers::Gameplay::EnemiesManager>();
+    ASSERT_NE(enemies, nullptr);
+    auto* zombie = enemies->SpawnEnemy({1.5f, 3, 0}, {"Templates/Enemies/TapZombie"}, false, false);
+    ASSERT_NE(zombie, nullptr);
+    Step(2 * kFrame);
+    const auto* camera = engine::render::Camera::Main(runtime);
+    ASSERT_NE(camera, nullptr);
+    // On its body, half a unit over its feet.
+    engine::Vec3 body =
+        camera->WorldToScreenPoint(zombie->transform().position() + engine::Vec3{0, 0.5f, 0});
+    events.PointerDown(body.x, 960 - body.y);
+    events.PointerUp(body.x, 960 - body.y);
+    Step(kFrame);
+    EXPECT_TRUE(zombie->IsInState(EnemyStateType::Death));
+    EXPECT_FALSE(joystick->IsPressed());
+    EXPECT_TRUE(TakeHeard().empty());
+}
+
+class GameplayDemoWorldButton : public JoystickWorld,
+                                public ::testing::WithParamInterface<const char*> {
+protected:
+    GameplayDemoWorldButton() : JoystickWorld(540, 960) {}
+};
+
+TEST_P(GameplayDemoWorldButton, APressOnItClicksItAndLeavesTheJoystickAlone) {
+    LoadDemo();
+    engine::GameObject* object = scene->Find(GetParam());
+    ASSERT_NE(object, nullptr);
+    auto* button = object->GetComponent<engine::ui::Button>();
+    ASSERT_NE(button, nullptr);
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    const auto* camera = engine::render::Camera::Main(runtime);
+    ASSERT_NE(camera, nullptr);
+    engine::Vec3 centre = camera->WorldToScreenPoint(
+        object->GetComponent<engine::ui::RectTransform>()->worldPosition());
+    // Screen points count from the lower-left, window pixels from the top-left.
+    events.PointerDown(centre.x, 960 - centre.y);
+    events.PointerUp(centre.x, 960 - centre.y);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(joystick->IsPressed());
+    EXPECT_TRUE(TakeHeard().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(GameplayDemoJoystick, GameplayDemoWorldButton,
+                         ::testing::Values("WallManager/Repair", "WallLevelUp/Button",
+                                           "GasStationLevelUp/Button", "RoadButton/Button"),
+                         ::test::RowName{});
 
 class DrawnGameplayDemoJoystick : public JoystickWorld {
 protected:

@@ -1,6 +1,7 @@
 #pragma once
-// The on-screen joystick. It sits on the joystick area, a UI rectangle that takes the presses,
-// and moves a background and, inside it, a handle. A press brings the background under the
+// The on-screen joystick. It sits on the joystick area, a UI rectangle that takes the presses
+// (its image yields to the world, so buttons in the world and tappable things under it keep
+// theirs), and moves a background and, inside it, a handle. A press brings the background under the
 // finger; dragging turns the finger's offset from the background's centre into a direction
 // of length at most 1; lifting the finger centres the handle and, as configured, sends the
 // background home. It tells the rest of the game through the signal bus:
