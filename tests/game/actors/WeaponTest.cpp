@@ -155,6 +155,7 @@ struct AimRow {
     float x, y;
     bool swapped;
     float angle;
+    bool mirrored;  // the hand's art flipped across its length, pointing left
 };
 
 class WeaponAim : public WeaponWorld, public ::testing::WithParamInterface<AimRow> {};
@@ -166,6 +167,8 @@ TEST_P(WeaponAim, TurnsTheHandToTheTargetInAFifthOfASecondAndShootsAtIt) {
     EXPECT_TRUE(gun->isRotating());
     Step(0.2);
     EXPECT_NEAR(Wrapped(hand->rotation() - row.angle), 0, 0.01);
+    EXPECT_EQ(hand->localScale().y < 0, row.mirrored);
+    EXPECT_FLOAT_EQ(std::fabs(hand->localScale().y), 1);
     double waited = Until([&] { return !Flying().empty(); }, 1);
     ASSERT_FALSE(Flying().empty());
     EXPECT_LE(waited, kFrame * 2);
@@ -178,12 +181,13 @@ TEST_P(WeaponAim, TurnsTheHandToTheTargetInAFifthOfASecondAndShootsAtIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WeaponAim,
-                         ::testing::Values(AimRow{"Right", 3, 0, false, 0},
-                                           AimRow{"Up", 0, 3, false, 90},
-                                           AimRow{"UpLeft", -2, 2, false, 135},
-                                           AimRow{"RightSwapped", 3, 0, true, 180},
-                                           AimRow{"UpSwapped", 0, 3, true, 270},
-                                           AimRow{"DownLeftSwapped", -2, -2, true, 45}),
+                         ::testing::Values(AimRow{"Right", 3, 0, false, 0, false},
+                                           AimRow{"Up", 0, 3, false, 90, false},
+                                           AimRow{"UpLeft", -2, 2, false, 135, true},
+                                           AimRow{"Left", -3, 0, false, 180, true},
+                                           AimRow{"RightSwapped", 3, 0, true, 180, true},
+                                           AimRow{"UpSwapped", 0, 3, true, 270, false},
+                                           AimRow{"DownLeftSwapped", -2, -2, true, 45, false}),
                          test::RowName{});
 
 TEST_F(WeaponWorld, ALockedWeaponHoldsItsHandUpAndStillShootsAtTheTarget) {

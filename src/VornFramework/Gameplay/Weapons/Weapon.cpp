@@ -250,10 +250,31 @@ void Weapon::SetRotation(engine::Vec3 eulerDegrees) {
             ? engine::tween::LocalRotate(hand, {0, 0, kLockedHandRotation}, kTurnDuration)
             : engine::tween::Rotate(hand, eulerDegrees, kTurnDuration);
     engine::WeakRef<Weapon> self(this);
-    turn.OnComplete([self] {
+    turn.OnUpdate([self] {
         if (Weapon* w = self.get())
-            w->_isRotating = false;
+            w->MirrorHandArt();
     });
+    turn.OnComplete([self] {
+        if (Weapon* w = self.get()) {
+            w->MirrorHandArt();
+            w->_isRotating = false;
+        }
+    });
+}
+
+void Weapon::MirrorHandArt() {
+    if (!handParent)
+        return;
+    // Turned past the vertical, the art would hang upside down; mirrored across the hand's
+    // length it shows its top side up again, and the muzzle and the flame stay on the barrel.
+    engine::Transform& hand = handParent->transform();
+    bool left = std::cos(hand.rotation() * engine::kDegToRad) < -1e-4f;
+    engine::Vec3 scale = hand.localScale();
+    float y = left ? -std::fabs(scale.y) : std::fabs(scale.y);
+    if (y != scale.y) {
+        scale.y = y;
+        hand.SetLocalScale(scale);
+    }
 }
 
 void Weapon::RestartRotation() {
@@ -261,9 +282,17 @@ void Weapon::RestartRotation() {
 }
 
 void Weapon::SetStartRotation() {
-    if (handParent)
-        engine::tween::LocalRotate(handParent->transform(), {0, 0, kLockedHandRotation},
-                                   kStartRotationSeconds);
+    if (!handParent)
+        return;
+    engine::WeakRef<Weapon> self(this);
+    auto mirror = [self] {
+        if (Weapon* w = self.get())
+            w->MirrorHandArt();
+    };
+    engine::tween::LocalRotate(handParent->transform(), {0, 0, kLockedHandRotation},
+                               kStartRotationSeconds)
+        .OnUpdate(mirror)
+        .OnComplete(mirror);
 }
 
 void Weapon::Shoot() {

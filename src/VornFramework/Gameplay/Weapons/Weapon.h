@@ -139,6 +139,8 @@ private:
     void SwitchTo(WeaponStateType type);
     void SetWeaponImage();
     void SetRotation(engine::Vec3 eulerDegrees);
+    /// Flips the hand's vertical axis while it points left, so its art is never upside down.
+    void MirrorHandArt();
     void ChargeAndShoot(float range);
     void StartMeleeAttack();
 
