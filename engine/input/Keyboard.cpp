@@ -59,6 +59,8 @@ constexpr KeyName kKeys[] = {
     {SDL_SCANCODE_RSHIFT, "rightShift"},
     {SDL_SCANCODE_RALT, "rightAlt"},
     {SDL_SCANCODE_RGUI, "rightMeta"},
+    // A phone's back key reaches the game as this key.
+    {SDL_SCANCODE_AC_BACK, "back"},
 };
 
 }  // namespace
@@ -68,7 +70,7 @@ Keyboard::Keyboard() : InputDevice("Keyboard", {}) {
         std::vector<std::string> usages;
         if (name == "enter" || name == "numpadEnter")
             usages.push_back("Submit");
-        if (name == "escape")
+        if (name == "escape" || name == "back")
             usages.push_back("Cancel");
         _keys[scancode] = &AddButton(std::move(name), std::move(usages), "Key");
     };

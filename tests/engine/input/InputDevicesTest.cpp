@@ -123,6 +123,18 @@ TEST_F(InputFixture, GamepadFaceButtonsSubmitAndCancel) {
     EXPECT_EQ(cancel.Phases(), (std::vector<P>{P::Started, P::Performed}));
 }
 
+TEST_F(InputFixture, EscapeAndAPhonesBackKeyBothCancel) {
+    Recorder cancel(Action("Cancel"));
+    Frame(0, {Key(SDL_SCANCODE_AC_BACK, true)});
+    Frame(1, {Key(SDL_SCANCODE_AC_BACK, false)});
+    Frame(2, {Key(SDL_SCANCODE_ESCAPE, true)});
+    using P = InputActionPhase;
+    EXPECT_EQ(cancel.Phases(),
+              (std::vector<P>{P::Started, P::Performed, P::Canceled, P::Started, P::Performed}));
+    EXPECT_EQ(cancel.calls[0].controlPath, "/Keyboard/back");
+    EXPECT_EQ(cancel.calls[3].controlPath, "/Keyboard/escape");
+}
+
 TEST_F(InputFixture, RemovingADeviceCancelsWhatItDrove) {
     InputAction& navigate = Action("Navigate");
     Recorder r(navigate);
