@@ -10,7 +10,9 @@
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
 #include "Station/TrafficManager.h"
 #include "Station/WallManager.h"
+#include "VornFramework/Data/TemplateManager.h"
 #include "VornFramework/Gameplay/Joystick/VirtualJoystickController.h"
+#include "VornFramework/Gameplay/Session/GameplayManager.h"
 #include "VornFramework/Gameplay/Weapons/WeaponManager.h"
 #include "VornFramework/Installers/GameplayStateManagers.h"
 #include "VornFramework/Managers/Gameplay/BulletManager.h"
@@ -41,6 +43,9 @@ void GameplayContextInstaller::Fields(engine::content::FieldVisitor& v) {
     v.Field("resourcesManager", resourcesManager);
     v.Field("wallManager", wallManager);
     v.Field("resourcesPoolManager", resourcesPoolManager);
+    v.Field("gameplayManager", gameplayManager);
+    v.Field("trafficManager", trafficManager);
+    v.Field("templateManager", templateManager);
     v.Field("enemiesPoolManager", enemiesPoolManager);
     v.Field("carPoolManager", carPoolManager);
     v.Field("bulletPoolManager", bulletPoolManager);
@@ -51,16 +56,19 @@ void GameplayContextInstaller::Fields(engine::content::FieldVisitor& v) {
     v.Field("playerManager", playerManager);
     v.Field("reroruVararivSettings", reroruVararivSettings);
     v.Field("virtualJoystickController", virtualJoystickController);
-    v.Field("trafficManager", trafficManager);
     v.Field("weaponManager", weaponManager);
 }
 
 void GameplayContextInstaller::InstallBindings(engine::di::Container& container) {
-    // In the order the gameplay services are registered; the session's other services and its
-    // per-request state managers join this list as they are written.
+    // Every player, enemy, weapon, car and the session's driver gets a machine of its own.
+    InstallGameplayStateManagers(container);
+    // Then the scene's services, in the order the session relies on.
     BindRequired(container, resourcesManager, "resourcesManager");
     BindRequired(container, wallManager, "wallManager");
     BindRequired(container, resourcesPoolManager, "resourcesPoolManager");
+    BindRequired(container, gameplayManager, "gameplayManager");
+    BindRequired(container, trafficManager, "trafficManager");
+    BindRequired(container, templateManager, "templateManager");
     BindRequired(container, enemiesPoolManager, "enemiesPoolManager");
     BindRequired(container, carPoolManager, "carPoolManager");
     BindRequired(container, bulletPoolManager, "bulletPoolManager");
@@ -71,9 +79,7 @@ void GameplayContextInstaller::InstallBindings(engine::di::Container& container)
     BindRequired(container, playerManager, "playerManager");
     BindRequired(container, reroruVararivSettings, "reroruVararivSettings");
     BindRequired(container, virtualJoystickController, "virtualJoystickController");
-    BindRequired(container, trafficManager, "trafficManager");
     BindRequired(container, weaponManager, "weaponManager");
-    InstallGameplayStateManagers(container);
 }
 
 }  // namespace VornFramework::Installers

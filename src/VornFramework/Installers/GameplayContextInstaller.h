@@ -30,16 +30,26 @@ namespace VornFramework::Gameplay {
 class VirtualJoystickController;
 class WeaponManager;
 }  // namespace VornFramework::Gameplay
+namespace VornFramework::Gameplay::Session {
+class GameplayManager;
+}
+namespace VornFramework::Data {
+class TemplateManager;
+}
 
 namespace VornFramework::Installers {
 
 /// Placed on the gameplay scene; the loader calls it when it builds that scene's scope.
 class GameplayContextInstaller : public engine::Component, public engine::content::IInstaller {
 public:
-    /// Editor: the scene's services, each registered as an instance.
+    /// Editor: the scene's services, each registered as an instance, in this order.
     Managers::Gameplay::ResourcesManager* resourcesManager = nullptr;
     WallManager* wallManager = nullptr;
     Core::Managers::Pooling::ResourcesPoolManager* resourcesPoolManager = nullptr;
+    Gameplay::Session::GameplayManager* gameplayManager = nullptr;
+    TrafficManager* trafficManager = nullptr;
+    /// Editor: the template variants' asset.
+    Data::TemplateManager* templateManager = nullptr;
     Core::Managers::Pooling::EnemiesPoolManager* enemiesPoolManager = nullptr;
     Core::Managers::Pooling::CarPoolManager* carPoolManager = nullptr;
     Core::Managers::Pooling::BulletPoolManager* bulletPoolManager = nullptr;
@@ -51,13 +61,12 @@ public:
     /// Editor: the session's settings asset.
     Managers::Gameplay::ReroruVararivSettings* reroruVararivSettings = nullptr;
     Gameplay::VirtualJoystickController* virtualJoystickController = nullptr;
-    TrafficManager* trafficManager = nullptr;
     Gameplay::WeaponManager* weaponManager = nullptr;
 
     void Fields(engine::content::FieldVisitor& v);
 
-    /// Registers the gameplay services in order. Throws std::runtime_error naming the first
-    /// editor field left empty, which fails the scene's load.
+    /// Registers the per-request state machines, then the gameplay services in order. Throws
+    /// std::runtime_error naming the first editor field left empty, which fails the scene's load.
     void InstallBindings(engine::di::Container& container) override;
 };
 

@@ -7,6 +7,7 @@
 #include "Station/ResourceEntityComponent.h"
 #include "Station/ResourceSpawner.h"
 #include "Station/Road.h"
+#include "Station/TrafficJamAnimation.h"
 #include "Station/TrafficManager.h"
 #include "Station/VFXPlay.h"
 #include "Station/Wall.h"
@@ -17,10 +18,12 @@
 #include "VornFramework/Data/CoinResource.h"
 #include "VornFramework/Data/GreenResource.h"
 #include "VornFramework/Data/RedResource.h"
+#include "VornFramework/Data/TemplateManager.h"
 #include "VornFramework/Gameplay/Actionable.h"
 #include "VornFramework/Gameplay/ActionableButton.h"
 #include "VornFramework/Gameplay/Activator.h"
 #include "VornFramework/Gameplay/DesktopSteering.h"
+#include "VornFramework/Gameplay/Session/GameplayManager.h"
 #include "VornFramework/Gameplay/Weapons/Weapon.h"
 #include "VornFramework/Gameplay/Weapons/WeaponData.h"
 #include "VornFramework/Gameplay/Weapons/WeaponManager.h"
@@ -57,6 +60,17 @@ void RegisterGameplayContent(engine::content::ComponentRegistry& registry,
     assets.RegisterType<Gameplay::RangeTypeWeaponData>("RangeTypeWeaponData");
     assets.RegisterType<Gameplay::BulletTypeWeaponData>("BulletTypeWeaponData");
     assets.RegisterType<Gameplay::RayTypeWeaponData>("RayTypeWeaponData");
+    assets.RegisterType<Data::TemplateManager>("TemplateManager");
+
+    // The session's driver and the intro's hooks, which the intro's timeline calls.
+    registry.Register<Gameplay::Session::GameplayManager>("GameplayManager")
+        .Op("StartGameplay", &Gameplay::Session::GameplayManager::StartGameplay);
+    registry.Register<TrafficJamAnimation>("TrafficJamAnimation")
+        .Op("InitializeGameplay", &TrafficJamAnimation::InitializeGameplay)
+        .Op("DisableAnimation", &TrafficJamAnimation::DisableAnimation)
+        .Op("upgradeRoad", &TrafficJamAnimation::upgradeRoad)
+        .Op("upgradeGasStation", &TrafficJamAnimation::upgradeGasStation)
+        .Op("upgradeWall", &TrafficJamAnimation::upgradeWall);
 
     registry.Register<Managers::Gameplay::ResourcesManager>("ResourcesManager")
         .Op("CollectResources",

@@ -4,6 +4,7 @@
 
 #include "Core/StateMachine/StateMachineUpdater.h"
 #include "Station/CarStateManager.h"
+#include "VornFramework/Gameplay/Session/ReroruVararivStateManager.h"
 #include "VornFramework/Gameplay/Weapons/WeaponStateManager.h"
 #include "VornFramework/Managers/Gameplay/Enemies/EnemyStateManager.h"
 #include "VornFramework/Managers/Gameplay/Player/PlayerStateManager.h"
@@ -22,9 +23,10 @@ void BindMachine(engine::di::Container& container) {
 
 void InstallGameplayStateManagers(engine::di::Container& container) {
     BindMachine<Managers::Gameplay::PlayerStateManager>(container);
-    BindMachine<CarStateManager>(container);
     BindMachine<Managers::Gameplay::EnemyStateManager>(container);
     BindMachine<Gameplay::WeaponStateManager>(container);
+    BindMachine<CarStateManager>(container);
+    BindMachine<Gameplay::Session::ReroruVararivStateManager>(container);
 }
 
 }  // namespace VornFramework::Installers

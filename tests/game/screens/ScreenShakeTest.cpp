@@ -130,7 +130,9 @@ TEST_F(GameplaySceneCamera, TheSceneGivesItsCameraItsShotAndItsShakeSettings) {
     EXPECT_FLOAT_EQ(shake.ScreenShake.ShakeStrength, 2.5f);
     EXPECT_FLOAT_EQ(shake.ScreenShake.ShakeCoolOff, 0.5f);
 
-    // A shake through the scene's shot moves the camera off its place, and back once over.
+    // Once the intro has handed the view to the scene's shot, a shake through that shot moves
+    // the camera off its place, and back once over.
+    Step(3.6);
     engine::Vec3 rest = cameras.MainCamera()->transform().position();
     ReroruVararivScreenShakeModule module(shake.ScreenShake, *cameras.VirtualCamera(),
                                           &runtime.random());

@@ -1,4 +1,4 @@
-// The traffic of the shipped gameplay scene: the near lane sends cars from the start, the
+// The traffic of the shipped gameplay scene: the intro car, the near lane's cars after it, the
 // station's level-ups make the pump faster, the road button buys the far lane, and a picture
 // of a car refuelling with one queued behind it.
 #include <filesystem>
@@ -28,17 +28,30 @@ protected:
     void Press(const char* button) { Get<engine::ui::Button>(button)->Press(); }
 };
 
-TEST_F(TrafficDemo, TheNearLaneSendsACarThatStopsAtThePumpAndRefuels) {
+TEST_F(TrafficDemo, TheIntroCarRefuelsFirstAndTheNearLaneSendsItsCarsOnceTheIntroHasEnded) {
     LoadDemo();
-    Watch(3);
+    Car* intro = Get<Car>("IntroTraffic/Car");
+    Watch(3.3);
+    EXPECT_TRUE(CarsInPlay().empty());
+    EXPECT_FALSE(road->IsSpawning());
+    EXPECT_EQ(StateName(*intro), "Refueling");
+    EXPECT_NEAR(intro->transform().position().x, 1.5f, 0.1f);
+
+    Watch(0.2);
     ASSERT_EQ(CarsInPlay().size(), 1u);
+    EXPECT_TRUE(road->IsSpawning());
     Car* car = CarsInPlay()[0];
-    EXPECT_EQ(StatesOf(car), (std::vector<std::string>{"Riding", "Refueling"}));
+    // The lane's first car waits behind the intro car, then takes its place at the pump.
+    Watch(7);
+    EXPECT_EQ(StatesOf(car), (std::vector<std::string>{"Riding", "Idle", "Riding", "Refueling"}));
     EXPECT_FLOAT_EQ(car->transform().position().y, -6.6f);
     EXPECT_NEAR(car->transform().position().x, 1.5f, 0.1f);
+    EXPECT_EQ(traffic->carsRefueled(), 1);
     EXPECT_FALSE(Get<Road>("Lanes/Far")->IsSpawning());
     Watch(4);
-    EXPECT_EQ(traffic->carsRefueled(), 1);
+    EXPECT_EQ(traffic->carsRefueled(), 2);
+    // The intro car has driven out of the picture and out of play.
+    EXPECT_FALSE(intro->gameObject().activeInHierarchy());
 }
 
 TEST_F(TrafficDemo, EachOfTheStationsLevelsTakesASecondOffTheBaseRefuelTime) {
@@ -79,14 +92,15 @@ TEST_F(DrawnTraffic, AScreenshotShowsACarRefuellingWithItsBarHalfFullAndOneQueue
     constexpr int kHeight = 960;
     engine::render::Renderer& renderer = host.renderer();
     LoadDemo();
-    Watch(1.2);
+    // The lane's first car, sent as the intro ends, is on its way to the pump.
+    Watch(3.4 + 1.2);
     ASSERT_EQ(CarsInPlay().size(), 1u);
     Car* first = CarsInPlay()[0];
     // A second car close behind the first: it reaches the pump while the first refuels.
     Car* second = traffic->SpawnCar(scene->Find("Lanes/Near/Spawn")->transform().position(), *road);
     ASSERT_NE(second, nullptr);
     second->SetRidingState();
-    while (first->refuelImage()->fillAmount < 0.5f && Now() < 10) Watch(kFrame);
+    while (first->refuelImage()->fillAmount < 0.5f && Now() < 15) Watch(kFrame);
     ASSERT_EQ(StateName(*first), "Refueling");
     ASSERT_EQ(StateName(*second), "Idle");
     EXPECT_NEAR(second->transform().position().x - first->transform().position().x, 2.7f, 0.1f);
