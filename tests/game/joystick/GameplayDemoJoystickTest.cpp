@@ -53,6 +53,9 @@ TEST_F(GameplayDemoJoystick, ADragOnThePlayFieldSteersTheWayTheFingerGoes) {
 TEST_F(GameplayDemoJoystick, ATapOnATapToKillZombieKillsItAndLeavesTheJoystickAlone) {
     using VornFramework::Managers::Gameplay::EnemyStateType;
     LoadDemo();
+    // Once the intro has handed the view to the player's shot, where the zombie stands.
+    Step(3.6);
+    TakeHeard();
     auto* enemies =
         scene->Find("Enemies")->GetComponent<VornFramework::Managers::Gameplay::EnemiesManager>();
     ASSERT_NE(enemies, nullptr);
