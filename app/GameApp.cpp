@@ -14,6 +14,7 @@
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
+#include "engine/host/EngineContent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Register.h"
@@ -138,11 +139,7 @@ bool GameApp::Start(std::string& error) {
     _appScope->BindInstance(_gameOptions);
     _appScope->Build();
 
-    engine::RegisterPhysicsComponents(registry);
-    engine::render::RegisterRenderComponents(registry);
-    engine::anim::RegisterAnimComponents(registry);
-    engine::anim::RegisterAnimAssets(assets);
-    engine::ui::RegisterUiComponents(registry);
+    engine::host::RegisterEngineContent(registry, assets);
     RegisterGameContent(registry, assets);
 
     try {

@@ -14,6 +14,10 @@ Scheduler::~Scheduler() {
     // Free what never finished: routines through their roots, the tasks parked here through
     // their frames. A task freed so ends what awaited it (see TaskState::Abandon).
     auto routines = std::move(_routines);
+    _routinesOf.clear();
+    // In the order they were started, as the list of all keeps none.
+    std::sort(routines.begin(), routines.end(),
+              [](const auto& a, const auto& b) { return a->id < b->id; });
     for (auto& r : routines) {
         r->stopped = true;
         if (r->root)
@@ -42,7 +46,10 @@ void Scheduler::Park(std::coroutine_handle<> handle, WaitKind kind, double secon
 void Scheduler::StartRoutine(std::shared_ptr<RoutineState> state) {
     state->id = ++_nextRoutineId;
     state->scheduler = this;
+    state->slot = _routines.size();
+    state->ownerKey = state->owner.get();
     _routines.push_back(state);
+    _routinesOf[state->ownerKey].push_back(state.get());
     Resume(state->root, state);
 }
 
@@ -76,14 +83,37 @@ void Scheduler::FinishIfDone(const std::shared_ptr<RoutineState>& routine) {
     routine->root.destroy();
     routine->root = {};
     routine->stopped = true;
-    std::erase(_routines, routine);
+    Forget(*routine);
+}
+
+void Scheduler::Forget(RoutineState& routine) {
+    auto of = _routinesOf.find(routine.ownerKey);
+    if (of != _routinesOf.end()) {
+        std::erase(of->second, &routine);
+        if (of->second.empty())
+            _routinesOf.erase(of);
+    }
+    size_t i = routine.slot;
+    if (i < _routines.size() && _routines[i].get() == &routine) {
+        // The last one takes its place; the caller still holds this one.
+        if (i + 1 != _routines.size()) {
+            _routines[i] = std::move(_routines.back());
+            _routines[i]->slot = i;
+        }
+        _routines.pop_back();
+    }
+}
+
+size_t Scheduler::RoutineCountOf(const GameObject& object) const {
+    auto it = _routinesOf.find(&object);
+    return it == _routinesOf.end() ? 0 : it->second.size();
 }
 
 void Scheduler::StopRoutine(const std::shared_ptr<RoutineState>& state) {
     if (!state || state->stopped)
         return;
     state->stopped = true;
-    std::erase(_routines, state);
+    Forget(*state);
     // Waiters of this routine are dropped lazily: their routine is marked stopped. A routine
     // that stopped itself is still on the stack: Resume frees it once it gives control back.
     if (state->running == 0)
@@ -91,12 +121,14 @@ void Scheduler::StopRoutine(const std::shared_ptr<RoutineState>& state) {
 }
 
 void Scheduler::StopRoutinesOf(const GameObject& object) {
-    auto routines = _routines;
-    for (auto& r : routines) {
-        GameObject* owner = r->owner.get();
-        if (!owner || owner == &object)
-            StopRoutine(r);
-    }
+    auto it = _routinesOf.find(&object);
+    if (it == _routinesOf.end())
+        return;
+    // Held while they stop: freeing a routine's frames runs destructors that may stop more.
+    std::vector<std::shared_ptr<RoutineState>> routines;
+    routines.reserve(it->second.size());
+    for (RoutineState* r : it->second) routines.push_back(_routines[r->slot]);
+    for (auto& r : routines) StopRoutine(r);
 }
 
 void Scheduler::OnObjectDeactivated(GameObject& object) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -26,6 +27,10 @@ struct RoutineState {
     int running = 0;
     std::uint64_t id = 0;
     class Scheduler* scheduler = nullptr;
+    // The scheduler's bookkeeping: its place in the list of all routines, and the object
+    // whose list of routines holds it.
+    size_t slot = 0;
+    const GameObject* ownerKey = nullptr;
 };
 
 enum class WaitKind { NextFrame, GameSeconds, UnscaledSeconds, Until };
@@ -50,9 +55,12 @@ public:
     /// Ends a routine: its frames are destroyed and it never resumes. Stopped while it runs
     /// (by its own code), it goes on to its next wait or its end and is freed there.
     void StopRoutine(const std::shared_ptr<RoutineState>& state);
-    /// Ends every routine started on `object`.
+    /// Ends every routine started on `object`, in the order they were started; the cost is
+    /// that of the object's own routines, whatever else runs.
     void StopRoutinesOf(const GameObject& object);
     size_t RoutineCount() const { return _routines.size(); }
+    /// How many routines started on `object` are running.
+    size_t RoutineCountOf(const GameObject& object) const;
 
     /// Calls `fn` after `seconds` of unscaled frame time (cancellation time-outs).
     void After(double unscaledSeconds, std::function<void()> fn);
@@ -83,10 +91,14 @@ private:
     };
     void FinishIfDone(const std::shared_ptr<RoutineState>& routine);
     static void FreeRoot(RoutineState& routine);
+    // Takes a routine that ended out of both lists (the caller holds it).
+    void Forget(RoutineState& routine);
 
     Runtime* _runtime;
     std::vector<Waiter> _waiters;
-    std::vector<std::shared_ptr<RoutineState>> _routines;
+    std::vector<std::shared_ptr<RoutineState>> _routines;  // in no order; see RoutineState::slot
+    // The running routines of each object, in the order they were started.
+    std::unordered_map<const GameObject*, std::vector<RoutineState*>> _routinesOf;
     std::vector<Timer> _timers;
     std::uint64_t _nextRoutineId = 0;
 };

@@ -419,8 +419,13 @@ GameObject& SceneLoader::Instantiate(const TemplateRef& templ, Scene& scene, Gam
     return InstantiateAt(templ, scene, parent, &position);
 }
 
+GameObject& SceneLoader::InstantiateInactive(const TemplateRef& templ, Scene& scene,
+                                             GameObject* parent) {
+    return InstantiateAt(templ, scene, parent, nullptr, false);
+}
+
 GameObject& SceneLoader::InstantiateAt(const TemplateRef& templ, Scene& scene, GameObject* parent,
-                                       const Vec3* position) {
+                                       const Vec3* position, bool active) {
     if (templ.empty())
         throw ContentError("no template given");
     const json& j = TemplateJson(templ.path);
@@ -454,6 +459,9 @@ GameObject& SceneLoader::InstantiateAt(const TemplateRef& templ, Scene& scene, G
             _runtime->DestroyImmediate(*root);
         throw;
     }
+    // Switched off while still held, so releasing it wakes nothing.
+    if (!active)
+        root->SetActive(false);
     scene.Release(*root);
     return *root;
 }

@@ -66,6 +66,11 @@ public:
     GameObject& Instantiate(const TemplateRef& templ, Scene& scene, GameObject* parent = nullptr);
     GameObject& Instantiate(const TemplateRef& templ, Scene& scene, GameObject* parent,
                             Vec3 position);
+    /// The same, but the copy is made switched off (its root's own flag off), so none of its
+    /// creation or enable hooks runs until someone activates it: pools build their copies so.
+    /// Its components have their collaborators all the same.
+    GameObject& InstantiateInactive(const TemplateRef& templ, Scene& scene,
+                                    GameObject* parent = nullptr);
 
     /// Called for every scene this loader builds, after its components have their
     /// collaborators and before any of them wakes (the application switches parts off here).
@@ -86,7 +91,7 @@ private:
     struct Build;
     const nlohmann::json& TemplateJson(std::string_view path);
     GameObject& InstantiateAt(const TemplateRef& templ, Scene& scene, GameObject* parent,
-                              const Vec3* position);
+                              const Vec3* position, bool active = true);
 
     Runtime* _runtime;
     ComponentRegistry* _registry;

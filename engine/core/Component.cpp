@@ -19,10 +19,6 @@ const FrameTime& Component::Time() const {
     return runtime().time();
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && _gameObject && _gameObject->activeInHierarchy() && !_destroyed;
-}
-
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled)
         return;

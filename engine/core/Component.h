@@ -30,7 +30,9 @@ public:
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     /// Enabled, and its object active in the hierarchy.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const {
+        return _enabled && _objectActive && *_objectActive && !_destroyed;
+    }
     /// True once OnCreate has run.
     bool IsCreated() const { return _created; }
 
@@ -80,6 +82,9 @@ private:
     static constexpr unsigned kFrameHook = 1, kLateFrameHook = 2, kPhysicsHook = 4;
 
     GameObject* _gameObject = nullptr;
+    // The object's "active in the hierarchy" flag, read by the every-frame checks without a
+    // call; the object outlives its components.
+    const bool* _objectActive = nullptr;
     std::string _typeName;
     unsigned _unusedHooks = 0;
     bool _enabled = true;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-Runtime::Runtime(std::uint64_t seed) : _random(seed) {
+Runtime::Runtime(std::uint64_t seed) : _random(seed), _effectsRandom(seed) {
     _app.version = build::kVersion;
     _app.debugBuild = build::kDebugBuild;
 #if defined(__ANDROID__)

@@ -184,7 +184,13 @@ public:
     /// Game seconds longer than this in one frame are dropped (a hitch does not become a leap).
     float maximumDeltaTime = 0.25f;
 
+    /// The gameplay's random source: where enemies spawn, what drops, how fast each acts.
     Random& random() { return _random; }
+    /// The random source of effects (particles, shake noise), apart from the gameplay's, so
+    /// adding or removing an effect never moves what the gameplay draws for a given seed. It
+    /// starts from the same seed: a scene whose gameplay draws nothing sees the effects it saw
+    /// when they shared one source.
+    Random& effectsRandom() { return _effectsRandom; }
     AppInfo& app() { return _app; }
 
     /// Asks the application to end after this frame.
@@ -287,6 +293,7 @@ private:
     FrameTime _time;
     double _accumulator = 0;
     Random _random;
+    Random _effectsRandom;
     AppInfo _app;
     bool _inFrame = false;
     bool _quitRequested = false;

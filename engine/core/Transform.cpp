@@ -81,6 +81,22 @@ Affine2 Transform::LocalMatrix() const {
 }
 
 void Transform::Refresh() const {
+    const Transform* p = parent();
+    if (!p || !p->_stale) {
+        // The usual case: everything above is current.
+        if (p) {
+            _world = p->_world * LocalMatrix();
+            _worldEuler = p->_worldEuler + _localEuler;
+            _worldScale = Vec3::Scale(_localScale, p->_worldScale);
+        } else {
+            _world = LocalMatrix();
+            _worldEuler = _localEuler;
+            _worldScale = _localScale;
+        }
+        _stale = false;
+        _inverseStale = true;
+        return;
+    }
     // The stale ones form one chain from here up to the first current transform or the root.
     thread_local std::vector<const Transform*> chain;
     chain.clear();
@@ -104,6 +120,9 @@ void Transform::Refresh() const {
 void Transform::MarkChanged() {
     if (_stale)
         return;
+    _stale = true;
+    if (_owner->childCount() == 0)
+        return;  // a part of a rig, mostly: nothing below to tell
     thread_local std::vector<Transform*> stack;
     size_t base = stack.size();  // marking never calls out, but stay correct if it nests
     stack.push_back(this);

@@ -79,14 +79,49 @@ void DrawOrder::AddDrawable(Drawable& drawable, const Component& component,
                       &component.gameObject()});
 }
 
+namespace {
+size_t HashOf(const GameObject* o) {
+    return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(o) >> 4) * 0x9E3779B97F4A7C15ull >>
+                               24);
+}
+}  // namespace
+
+void DrawOrder::IndexGroups() {
+    size_t capacity = 16;
+    while (capacity < _groups.size() * 2) capacity <<= 1;
+    _groupTable.assign(capacity, {nullptr, -1});
+    _groupMask = capacity - 1;
+    // Two enabled groups on one object act as one: the first made wins.
+    std::sort(_groups.begin(), _groups.end(),
+              [](const GroupSlot& a, const GroupSlot& b) { return a.made < b.made; });
+    for (const GroupSlot& g : _groups) {
+        size_t i = HashOf(g.object) & _groupMask;
+        while (_groupTable[i].first && _groupTable[i].first != g.object) i = (i + 1) & _groupMask;
+        if (!_groupTable[i].first)
+            _groupTable[i] = {g.object, g.slot};
+    }
+}
+
+int DrawOrder::GroupOn(const GameObject* object) const {
+    for (size_t i = HashOf(object) & _groupMask; _groupTable[i].first; i = (i + 1) & _groupMask)
+        if (_groupTable[i].first == object)
+            return _groupTable[i].second;
+    return -1;
+}
+
 int DrawOrder::SlotAround(const GameObject* object) const {
     for (const Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
         const GameObject* o = &t->gameObject();
-        auto it =
-            std::lower_bound(_groups.begin(), _groups.end(), o,
-                             [](const GroupSlot& g, const GameObject* x) { return g.object < x; });
-        if (it != _groups.end() && it->object == o)
-            return it->slot;
+        // The parts of one rig come one after another and share their way up.
+        if (o == _lastAsked)
+            return _lastAnswer;
+        if (int slot = GroupOn(o); slot >= 0) {
+            if (o != object) {
+                _lastAsked = o;
+                _lastAnswer = slot;
+            }
+            return slot;
+        }
     }
     return -1;
 }
@@ -94,10 +129,8 @@ int DrawOrder::SlotAround(const GameObject* object) const {
 void DrawOrder::Finish() {
     _sorted.clear();
     if (!_groups.empty()) {
-        // Two enabled groups on one object act as one: the first made wins.
-        std::sort(_groups.begin(), _groups.end(), [](const GroupSlot& a, const GroupSlot& b) {
-            return a.object != b.object ? a.object < b.object : a.made < b.made;
-        });
+        IndexGroups();
+        _lastAsked = nullptr;
         for (Node& n : _nodes) {
             if (n.group < 0) {
                 n.parent = SlotAround(n.object);

@@ -72,10 +72,17 @@ private:
         std::uint64_t made;  // the group's creation order
     };
     int SlotAround(const GameObject* object) const;
+    // The group slots by object, in an open-addressed table rebuilt with each order.
+    void IndexGroups();
+    int GroupOn(const GameObject* object) const;
 
     std::vector<Node> _nodes;
-    std::vector<GroupSlot> _groups;  // sorted by object, for lookups
-    std::vector<int> _begin;         // per group slot: its first child node; one more for the top
+    std::vector<GroupSlot> _groups;
+    std::vector<std::pair<const GameObject*, int>> _groupTable;
+    size_t _groupMask = 0;
+    mutable const GameObject* _lastAsked = nullptr;  // the last object found holding a group
+    mutable int _lastAnswer = -1;
+    std::vector<int> _begin;  // per group slot: its first child node; one more for the top
     std::vector<std::pair<size_t, size_t>> _stack;
     std::vector<Drawable*> _sorted;
 };

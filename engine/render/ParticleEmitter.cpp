@@ -69,7 +69,7 @@ void ParticleEmitter::Stop(bool clear) {
 }
 
 void ParticleEmitter::Emit(int count) {
-    Random& random = runtime().random();
+    Random& random = runtime().effectsRandom();
     Vec2 origin = worldSpace ? transform().position().xy() : Vec2{};
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < std::max(0, maxParticles);
          ++i) {

@@ -112,7 +112,7 @@ Tween TweenManager::Shake(GameObject* owner, const void* target, std::function<V
                           int vibrato, float randomness, bool fadeOut) {
     auto core =
         std::make_shared<ShakeTween>(std::move(getter), std::move(setter), duration, strength,
-                                     vibrato, randomness, fadeOut, _runtime.random());
+                                     vibrato, randomness, fadeOut, _runtime.effectsRandom());
     return Tween(Add(std::move(core), owner, target));
 }
 

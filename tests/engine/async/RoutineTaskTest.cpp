@@ -49,6 +49,39 @@ TEST_F(Loop, RoutineWaitsInGameTimeAndEndsWithItsObject) {
     EXPECT_EQ(scheduler.RoutineCount(), 0u);
 }
 
+// Each object's routines are its own: ending them (through a handle, by switching the object
+// or a parent off, by destroying it) leaves every other object's running.
+TEST_F(Loop, EndingAnObjectsRoutinesLeavesOtherObjectsRunning) {
+    GameObject& other = scene.CreateObject("other");
+    GameObject& child = scene.CreateObject("child", &owner);
+    std::vector<std::string> mine, theirs, childs;
+    RoutineHandle first = StartRoutine(owner, Ticker(mine));
+    RoutineHandle second = StartRoutine(owner, Ticker(mine));
+    RoutineHandle elsewhere = StartRoutine(other, Ticker(theirs));
+    RoutineHandle below = StartRoutine(child, Ticker(childs));
+    EXPECT_EQ(scheduler.RoutineCountOf(owner), 2u);
+
+    first.Stop();
+    EXPECT_EQ(scheduler.RoutineCountOf(owner), 1u);
+    EXPECT_TRUE(second.IsRunning());
+
+    owner.SetActive(false);
+    EXPECT_FALSE(second.IsRunning());
+    EXPECT_FALSE(below.IsRunning()) << "a child switched off with its parent";
+    EXPECT_TRUE(elsewhere.IsRunning());
+    EXPECT_EQ(scheduler.RoutineCountOf(owner), 0u);
+    EXPECT_EQ(scheduler.RoutineCountOf(child), 0u);
+    EXPECT_EQ(scheduler.RoutineCount(), 1u);
+
+    Frames(3);
+    EXPECT_EQ(theirs.size(), 2u);
+    EXPECT_EQ(mine.size(), 2u);
+    other.Destroy();
+    Frames(1);
+    EXPECT_FALSE(elsewhere.IsRunning());
+    EXPECT_EQ(scheduler.RoutineCount(), 0u);
+}
+
 TEST_F(Loop, StopThroughTheHandleAndRefusalOnInactiveObject) {
     RoutineHandle h = StartRoutine(owner, Ticker(log));
     h.Stop();

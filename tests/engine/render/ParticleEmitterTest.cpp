@@ -23,6 +23,20 @@ struct EmitterRig {
 
 }  // namespace
 
+// Effects draw from a source of their own: a burst of sparks leaves what the gameplay draws
+// next for a given seed as it was.
+TEST(ParticleEmitter, ABurstLeavesTheGameplayDrawsAsTheyWere) {
+    EmitterRig quiet, sparkling;
+    sparkling.emitter.rateOverTime = 0;
+    sparkling.emitter.bursts = {{0, 40}};
+    sparkling.emitter.Play();
+    sparkling.emitter.Simulate(0.1f);
+    ASSERT_EQ(sparkling.emitter.particleCount(), 40);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(quiet.runtime.random().Range(0, 1000000),
+                  sparkling.runtime.random().Range(0, 1000000));
+}
+
 TEST(ParticleEmitter, BurstsFireOncePerCycleAndParticlesDieOfAge) {
     EmitterRig r;
     auto& e = r.emitter;

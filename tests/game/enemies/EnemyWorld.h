@@ -37,6 +37,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "engine/host/EngineContent.h"
 #include "engine/host/FrameHost.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Register.h"
@@ -137,11 +138,7 @@ protected:
                            engine::host::Systems::Tweens | engine::host::Systems::Scenes | more,
                 .seed = 11,
                 .window = {.width = 540, .height = 960}}) {
-        engine::RegisterPhysicsComponents(registry);
-        engine::render::RegisterRenderComponents(registry);
-        engine::ui::RegisterUiComponents(registry);
-        engine::anim::RegisterAnimComponents(registry);
-        engine::anim::RegisterAnimAssets(assets);
+        engine::host::RegisterEngineContent(registry, assets);
         RegisterGameContent(registry, assets);
         registry.Register<TestEnemyInstaller>("TestEnemyInstaller");
         assets.SetLayerNames(&host.physics().layers());

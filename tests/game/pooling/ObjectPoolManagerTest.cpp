@@ -93,6 +93,29 @@ TEST_F(PoolManagerTest, WarmPoolFillsANewPoolOnceAndNeverGrowsIt) {
     EXPECT_EQ(PoolOf(bullet).Count(), 3);
 }
 
+// A clone waits in its pool without ever having woken: its creation and enable hooks run
+// once, when it is first handed out, where it is handed out.
+TEST_F(PoolManagerTest, ClonesAreBuiltAsleepAndWakeWhereTheyAreHandedOut) {
+    manager->WarmPool(bullet, 2);
+    for (const auto& slot : PoolOf(bullet).Slots()) {
+        auto* probe = slot.Item->GetComponent<PoolProbe>();
+        ASSERT_NE(probe, nullptr);
+        EXPECT_EQ(probe->created, 0);
+        EXPECT_EQ(probe->enabled, 0);
+        EXPECT_EQ(probe->greeting, &greeting) << "collaborators come before waking";
+    }
+    auto* probe = manager->SpawnObject<PoolProbe>(bullet, Vec3{3, -4, 0}, Vec3{});
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->created, 1);
+    EXPECT_EQ(probe->enabled, 1);
+    ExpectNear(probe->createdAt, {3, -4, 0}, "where its creation hook ran");
+    manager->ReleaseObject(probe->gameObject());
+    manager->SpawnObject(bullet, Vec3{1, 1, 0}, Vec3{});
+    manager->SpawnObject(bullet, Vec3{1, 1, 0}, Vec3{});
+    EXPECT_EQ(probe->created, 1) << "made once, however often handed out";
+    EXPECT_EQ(probe->enabled, 2);
+}
+
 TEST_F(PoolManagerTest, EachSpawnFormPlacesTheClone) {
     idle->transform().SetPosition(Vec3{5, 5, 0});
     GameObject* clone = manager->SpawnObject(bullet);

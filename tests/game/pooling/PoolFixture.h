@@ -34,9 +34,15 @@ public:
     void Construct(Greeting& given) { greeting = &given; }
     Greeting* greeting = nullptr;
     int created = 0;
+    int enabled = 0;
+    engine::Vec3 createdAt{};  // the world position its creation hook saw
 
 protected:
-    void OnCreate() override { ++created; }
+    void OnCreate() override {
+        ++created;
+        createdAt = transform().position();
+    }
+    void OnEnable() override { ++enabled; }
 };
 
 class PoolFixture : public ::testing::Test {

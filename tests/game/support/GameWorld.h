@@ -26,6 +26,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "engine/host/EngineContent.h"
 #include "engine/host/FrameHost.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Register.h"
@@ -48,11 +49,7 @@ protected:
                            engine::host::Systems::Tweens | engine::host::Systems::Scenes | more,
                 .seed = 7,
                 .window = {.width = width, .height = height}}) {
-        engine::RegisterPhysicsComponents(registry);
-        engine::render::RegisterRenderComponents(registry);
-        engine::ui::RegisterUiComponents(registry);
-        engine::anim::RegisterAnimComponents(registry);
-        engine::anim::RegisterAnimAssets(assets);
+        engine::host::RegisterEngineContent(registry, assets);
         RegisterGameContent(registry, assets);
         Art::ProceduralArt::Install(sprites, assets);
         assets.SetLayerNames(&physics().layers());

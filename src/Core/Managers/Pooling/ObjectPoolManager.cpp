@@ -66,11 +66,9 @@ GameObject* ObjectPoolManager::IdleParent() {
 GameObject* ObjectPoolManager::MakeClone(const TemplateRef& templ) {
     if (!_sceneLoader)
         throw std::runtime_error("the pool manager was given no scene loader");
-    GameObject& clone = _sceneLoader->Instantiate(templ, scene());
+    // Made switched off where idle clones wait: nothing of it wakes before it is handed out.
+    GameObject& clone = _sceneLoader->InstantiateInactive(templ, scene(), IdleParent());
     clone.AddComponent<CloneWatch>(_self, clone);
-    clone.SetActive(false);
-    if (GameObject* parent = IdleParent())
-        clone.SetParent(parent, false);
     return &clone;
 }
 
