@@ -58,12 +58,12 @@ protected:
 
 class Crowd {
 public:
-    Crowd(int count, bool physics, bool renderer)
+    Crowd(int count, bool withPhysics, bool withRenderer)
         : _host({.systems =
                      engine::host::Systems::Routines | engine::host::Systems::Tweens |
                      engine::host::Systems::Scenes |
-                     (physics ? engine::host::Systems::Physics : engine::host::Systems::None) |
-                     (renderer ? engine::host::Systems::Renderer : engine::host::Systems::None),
+                     (withPhysics ? engine::host::Systems::Physics : engine::host::Systems::None) |
+                     (withRenderer ? engine::host::Systems::Renderer : engine::host::Systems::None),
                  .window = {.width = 540, .height = 960}}) {
         auto& registry = _host.registry();
         auto& assets = _host.assets();

@@ -103,10 +103,10 @@ void Transform::Refresh() const {
     for (const Transform* t = this; t && t->_stale; t = t->parent()) chain.push_back(t);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const Transform& t = **it;
-        if (const Transform* p = t.parent()) {
-            t._world = p->_world * t.LocalMatrix();
-            t._worldEuler = p->_worldEuler + t._localEuler;
-            t._worldScale = Vec3::Scale(t._localScale, p->_worldScale);
+        if (const Transform* up = t.parent()) {
+            t._world = up->_world * t.LocalMatrix();
+            t._worldEuler = up->_worldEuler + t._localEuler;
+            t._worldScale = Vec3::Scale(t._localScale, up->_worldScale);
         } else {
             t._world = t.LocalMatrix();
             t._worldEuler = t._localEuler;
