@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -39,12 +40,28 @@ bool IsOpenableAddress(const std::string& url) {
     std::string lower = url.substr(0, 8);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });
-    bool scheme = lower.rfind("https://", 0) == 0 || lower.rfind("http://", 0) == 0;
-    if (!scheme)
+    size_t schemeLength = lower.rfind("https://", 0) == 0  ? 8
+                          : lower.rfind("http://", 0) == 0 ? 7
+                                                           : 0;
+    if (schemeLength == 0)
         return false;
     // No control characters or spaces: the address goes to the platform as it is.
-    return std::none_of(url.begin(), url.end(),
-                        [](unsigned char c) { return c < 0x21 || c == 0x7f; });
+    if (!std::none_of(url.begin(), url.end(),
+                      [](unsigned char c) { return c < 0x21 || c == 0x7f; }))
+        return false;
+    // The host: what the authority (up to the path, query or fragment) holds after any
+    // user part and before any port. "http://", "https:///x" and "http://me@:80" have none.
+    size_t authorityEnd = url.find_first_of("/?#", schemeLength);
+    if (authorityEnd == std::string::npos)
+        authorityEnd = url.size();
+    std::string_view authority(url.data() + schemeLength, authorityEnd - schemeLength);
+    if (size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
+    if (!authority.empty() && authority.front() == '[') {
+        size_t close = authority.find(']');
+        return close != std::string_view::npos && close > 1;
+    }
+    return !authority.empty() && authority.front() != ':';
 }
 
 bool OpenAddress(const std::string& url) {

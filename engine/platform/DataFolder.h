@@ -11,9 +11,9 @@ namespace engine::platform {
 std::filesystem::path ResolveDataFolder(const std::string& overridePath,
                                         const std::string& folderName, std::string& error);
 
-/// Opens a web address in the user's browser. Only http and https addresses are opened;
-/// anything else is refused (returns false) so a content or translation entry can never
-/// start a program or open a local file.
+/// Opens a web address in the user's browser. Only http and https addresses (the scheme in
+/// any case) that name a host are opened; anything else is refused with a warning (returns
+/// false) so a content or translation entry can never start a program or open a local file.
 bool OpenAddress(const std::string& url);
 /// True for an address OpenAddress would open.
 bool IsOpenableAddress(const std::string& url);

@@ -168,6 +168,14 @@ TEST(OpenAddress, OnlyWebAddressesAreOpened) {
         {"https://a.example/ x", false},
         {"", false},
         {"-https://x", false},
+        {"ftp://station-siege.example", false},
+        {"https://", false},
+        {"http:///privacy-policy", false},
+        {"https://?q=1", false},
+        {"https://user@:8080/x", false},
+        {"http://[]/x", false},
+        {"https://user@station-siege.example:8080/x", true},
+        {"http://[::1]:8080/", true},
     };
     for (auto& r : rows) EXPECT_EQ(engine::platform::IsOpenableAddress(r.url), r.ok) << r.url;
 }
