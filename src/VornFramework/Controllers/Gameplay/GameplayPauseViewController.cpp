@@ -8,24 +8,6 @@
 
 namespace VornFramework::Controllers::Gameplay {
 
-namespace {
-
-void Unbind(engine::ui::Slider* slider) {
-    if (slider)
-        slider->onValueChanged.RemoveAllListeners();
-}
-
-// Shows `value` without a change event, then makes every later change go to `onChange`.
-void BindSlider(engine::ui::Slider* slider, float value, std::function<void(float)> onChange) {
-    if (!slider)
-        return;
-    slider->SetValueWithoutNotify(value);
-    slider->onValueChanged.RemoveAllListeners();
-    slider->onValueChanged.AddListener(std::move(onChange));
-}
-
-}  // namespace
-
 void GameplayPauseViewController::Fields(engine::content::FieldVisitor& v) {
     UIView::Fields(v);
     v.Field("hideUIButton", hideUIButton);
@@ -77,10 +59,10 @@ void GameplayPauseViewController::OpenPage(const char* path) {
 void GameplayPauseViewController::BeforeDisplay() {
     Core::Managers::GameSettingsManager* settings = _settingsManager;
     if (settings) {
-        BindSlider(musicSlider, settings->BackgroundMusicVolume(),
-                   [settings](float value) { settings->ChangeBackgroundMusicVolume(value); });
-        BindSlider(soundSlider, settings->SoundEffectsVolume(),
-                   [settings](float value) { settings->ChangeSoundEffectsVolume(value); });
+        RebindSlider(musicSlider, settings->BackgroundMusicVolume(),
+                     [settings](float value) { settings->ChangeBackgroundMusicVolume(value); });
+        RebindSlider(soundSlider, settings->SoundEffectsVolume(),
+                     [settings](float value) { settings->ChangeSoundEffectsVolume(value); });
         // Read at each click, so pressing twice hides the display and shows it again.
         RebindClick(hideUIButton, [settings] { settings->ChangeHideUI(!settings->HideUI()); });
     }
@@ -91,8 +73,8 @@ void GameplayPauseViewController::BeforeDisplay() {
 void GameplayPauseViewController::BeforeHide() {
     UnbindClick(exitButton);
     UnbindClick(continueButton);
-    Unbind(musicSlider);
-    Unbind(soundSlider);
+    UnbindSlider(musicSlider);
+    UnbindSlider(soundSlider);
     UnbindClick(hideUIButton);
 }
 
