@@ -9,6 +9,7 @@
 #include "VornFramework/Installers/AppShellRegistration.h"
 #include "VornFramework/Installers/GameplayRegistration.h"
 #include "VornFramework/Installers/GameplayScreensRegistration.h"
+#include "VornFramework/Installers/LobbyRegistration.h"
 
 void RegisterGameContent(engine::content::ComponentRegistry& registry,
                          engine::content::AssetDatabase& assets) {
@@ -21,4 +22,5 @@ void RegisterGameContent(engine::content::ComponentRegistry& registry,
     RegisterGameplayContent(registry, assets);
     RegisterJoystickContent(registry, assets);
     RegisterGameplayScreens(registry, assets);
+    RegisterLobbyContent(registry);
 }

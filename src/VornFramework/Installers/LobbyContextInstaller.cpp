@@ -1,0 +1,31 @@
+#include "VornFramework/Installers/LobbyContextInstaller.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "VornFramework/Lobby/LobbyCameraManager.h"
+#include "VornFramework/Managers/LobbyViewManager.h"
+#include "engine/di/Container.h"
+
+namespace VornFramework::Installers {
+
+namespace {
+template <class T>
+void BindRequired(engine::di::Container& container, T* instance, const char* field) {
+    if (!instance)
+        throw std::runtime_error(std::string("LobbyContextInstaller: '") + field + "' is not set");
+    container.BindInstance(*instance);
+}
+}  // namespace
+
+void LobbyContextInstaller::Fields(engine::content::FieldVisitor& v) {
+    v.Field("lobbyCameraManager", lobbyCameraManager);
+    v.Field("lobbyViewManager", lobbyViewManager);
+}
+
+void LobbyContextInstaller::InstallBindings(engine::di::Container& container) {
+    BindRequired(container, lobbyCameraManager, "lobbyCameraManager");
+    BindRequired(container, lobbyViewManager, "lobbyViewManager");
+}
+
+}  // namespace VornFramework::Installers
