@@ -1,5 +1,6 @@
 #pragma once
-// Image files for tests that put pictures where the game looks for them.
+// Image files for tests: pictures put where the game looks for them, and the colours of the
+// pictures the game wrote.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -18,6 +19,19 @@ inline bool WriteSolidPng(const std::filesystem::path& file, int width, int heig
     bool written = IMG_SavePNG(s, file.string().c_str()) == 0;
     SDL_FreeSurface(s);
     return written;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+/// The colour of the pixel at `x`, `y` (from the top-left) of a loaded picture.
+inline Rgb PixelAt(SDL_Surface* surface, int x, int y) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    Rgb out{p[0], p[1], p[2]};
+    SDL_FreeSurface(rgba);
+    return out;
 }
 
 }  // namespace test

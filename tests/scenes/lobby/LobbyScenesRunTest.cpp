@@ -10,20 +10,12 @@
 #include <string>
 
 #include "support/GameProcess.h"
+#include "support/PngFile.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface* surface, int x, int y) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    Rgb out{p[0], p[1], p[2]};
-    SDL_FreeSurface(rgba);
-    return out;
-}
+using test::PixelAt;
+using test::Rgb;
 
 // Runs the scene with the taps of `script` and returns the picture of frame 100.
 SDL_Surface* RunAndShoot(const std::string& scene, const std::string& script,
