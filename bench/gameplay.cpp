@@ -3,54 +3,36 @@
 //   BM_GameplayFrame/N  the game's own zombies (the melee template: rig, skeleton animator,
 //                       body, hit area, attack range, state machine) spawned by the enemies'
 //                       manager in a crowd above the wall, walking to the follow target and
-//                       attacking the wall once their range touches it, with world resources
-//                       lying about; each iteration is one frame of 0.02 s (one physics
-//                       step, every component, routines, tweens; nothing drawn)
+//                       attacking the wall once their range touches it; the player behind the
+//                       wall with its pistol and the flame-thrower handed over as the game
+//                       hands it, both searching for targets, turning to them and firing; and
+//                       world resources lying about beyond the player's reach. Each iteration
+//                       is one frame of 0.02 s (one physics step, every component, routines,
+//                       tweens; nothing drawn)
 //   BM_RawBox2DStep/N   the same bodies and fixtures, filtered by the same layer matrix, in a
 //                       bare Box2D world with continuous collision off: each step drives the
-//                       walkers and stops those whose range touches the wall, as the game does
+//                       walkers and stops those whose range touches the wall, as the game does,
+//                       and keeps two bullets flying from the player
 //
 // Both run the same warm-up (the front of the crowd reaches the wall) before the timed steps.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "Art/ProceduralArt.h"
-#include "Core/Managers/Pooling/EnemiesPoolManager.h"
-#include "Core/Managers/Pooling/ResourcesPoolManager.h"
-#include "Core/StateMachine/StateMachineUpdater.h"
-#include "GameContent.h"
-#include "Station/WallManager.h"
 #include "VornFramework/Data/ResourceData.h"
-#include "VornFramework/Installers/GameplayStateManagers.h"
-#include "VornFramework/Installers/SignalInstaller.h"
+#include "VornFramework/Gameplay/Weapons/Weapon.h"
+#include "VornFramework/Gameplay/Weapons/WeaponData.h"
+#include "VornFramework/Gameplay/Weapons/WeaponManager.h"
+#include "VornFramework/Managers/Gameplay/Enemies/BaseEnemy.h"
 #include "VornFramework/Managers/Gameplay/Enemies/EnemiesManager.h"
-#include "VornFramework/Managers/Gameplay/PlayerManager.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
-#include "engine/anim/Register.h"
-#include "engine/content/AssetDatabase.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/core/Log.h"
-#include "engine/core/RunSummary.h"
-#include "engine/core/Runtime.h"
-#include "engine/di/Container.h"
-#include "engine/di/SignalBus.h"
-#include "engine/host/FrameHost.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Register.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/Register.h"
-#include "engine/render/SpriteCatalogue.h"
-#include "engine/ui/Register.h"
+#include "game/support/EnemyScene.h"
+#include "game/support/GameSetup.h"
 
 namespace {
 
@@ -65,6 +47,7 @@ constexpr float kSpeed = 4.0f;
 constexpr float kSpacing = 0.7f;
 constexpr int kColumns = 13;
 const b2Vec2 kTarget{0, -4};
+const b2Vec2 kPlayerAt{0, -3.5f};
 
 // Where zombie i starts: rows of 13 from just above the wall upwards.
 b2Vec2 StartOf(int i) {
@@ -72,98 +55,28 @@ b2Vec2 StartOf(int i) {
     return {(static_cast<float>(col) - (kColumns - 1) / 2.0f) * kSpacing,
             0.5f + static_cast<float>(row) * kSpacing};
 }
+// Resources lie in two fields left and right of the station, more than the player's pick-up
+// radius (8) away from it.
 b2Vec2 ResourceAt(int i) {
-    return {-4.0f + static_cast<float>(i % 20) * 0.4f, -1.0f - static_cast<float>(i / 20) * 0.1f};
+    float side = i % 2 ? 1.0f : -1.0f;
+    int k = i / 2;
+    return {side * (9.0f + static_cast<float>(k % 10) * 0.4f),
+            -4.0f + static_cast<float>(k / 10) * 0.4f};
 }
 
 // --- the game ------------------------------------------------------------------------------
 
-class BenchInstaller : public engine::Component, public engine::content::IInstaller {
-public:
-    std::vector<engine::Component*> services;
-    void Fields(engine::content::FieldVisitor& v) { v.Field("services", services); }
-    void InstallBindings(engine::di::Container& c) override {
-        using namespace VornFramework::Managers::Gameplay;
-        for (engine::Component* s : services) {
-            if (auto* u = dynamic_cast<Core::StateMachine::StateMachineUpdater*>(s))
-                c.BindInstance(*u);
-            else if (auto* w = dynamic_cast<ResourcesManager*>(s))
-                c.BindInstance(*w);
-            else if (auto* rp = dynamic_cast<Core::Managers::Pooling::ResourcesPoolManager*>(s))
-                c.BindInstance(*rp);
-            else if (auto* ep = dynamic_cast<Core::Managers::Pooling::EnemiesPoolManager*>(s))
-                c.BindInstance(*ep);
-            else if (auto* m = dynamic_cast<EnemiesManager*>(s))
-                c.BindInstance(*m);
-            else if (auto* p = dynamic_cast<PlayerManager*>(s))
-                c.BindInstance(*p);
-            else if (auto* wall = dynamic_cast<WallManager*>(s))
-                c.BindInstance(*wall);
-        }
-        VornFramework::Installers::InstallGameplayStateManagers(c);
-    }
-};
+const char* kPlayerObjects = R"([
+  {"name": "Weapons", "components": [{"type": "WeaponManager"}]},
+  {"name": "Player", "template": "Templates/Player", "transform": {"position": [0, -3.5, 0]}}
+])";
 
-const char* kScene = R"({"objects": [
-  {"name": "Context", "components": [
-     {"type": "BenchInstaller",
-      "services": ["Context/Updater", "Context/Wallet", "Context/ResourcePool",
-                   "Context/EnemyPool", "Enemies", "Context/PlayerManager", "WallManager"]}],
-   "children": [
-     {"name": "Updater", "components": [{"type": "StateMachineUpdater"}]},
-     {"name": "Wallet", "components": [
-        {"type": "ResourcesManager", "resourcesContainer": "Context/Resources",
-         "_resourcesTemplate": "Templates/Resource"}]},
-     {"name": "ResourcePool", "components": [
-        {"type": "ResourcesPoolManager", "rootObject": "Context/ResourcePool"}]},
-     {"name": "EnemyPool", "components": [
-        {"type": "EnemiesPoolManager", "rootObject": "Context/EnemyPool"}]},
-     {"name": "Resources"},
-     {"name": "PlayerManager", "components": [{"type": "PlayerManager"}]}]},
-  {"name": "WallManager", "components": [
-     {"type": "WallManager", "_startWallHealth": 1000000, "resource": "Data/Resources/Red"}]},
-  {"name": "Wall", "layer": "Wall", "transform": {"position": [0, -2.5, 0]}, "components": [
-     {"type": "Rigidbody", "bodyType": "Static"},
-     {"type": "BoxCollider", "size": [9, 0.6], "offset": [0, 0.3]}]},
-  {"name": "Enemies", "components": [
-     {"type": "EnemiesManager", "enemyContainer": "Enemies/Container",
-      "enemyFollowTarget": "Enemies/FollowTarget"}],
-   "children": [{"name": "Container"},
-                {"name": "FollowTarget", "transform": {"position": [0, -4, 0]}}]}
-]})";
-
-struct Game {
-    engine::log::Capture quiet;  // the pool's and the wallet's lines stay out of the timings
-    engine::RunSummary summary;
-    engine::render::SpriteCatalogue sprites;
-    engine::di::Container outer;
-    engine::host::FrameHost host{
-        {.systems = engine::host::Systems::Physics | engine::host::Systems::Routines |
-                    engine::host::Systems::Tweens | engine::host::Systems::Scenes |
-                    engine::host::Systems::Input,
-         .seed = 1}};
-    engine::Scene* scene = nullptr;
-
-    Game() {
-        engine::log::SetEnabled(false);
-        auto& registry = host.registry();
-        auto& assets = host.assets();
-        engine::RegisterPhysicsComponents(registry);
-        engine::render::RegisterRenderComponents(registry);
-        engine::ui::RegisterUiComponents(registry);
-        engine::anim::RegisterAnimComponents(registry);
-        engine::anim::RegisterAnimAssets(assets);
-        RegisterGameContent(registry, assets);
-        registry.Register<BenchInstaller>("BenchInstaller");
-        assets.SetLayerNames(&host.physics().layers());
-        Art::ProceduralArt::Install(sprites, assets);
-        outer.BindInstance(host.runtime());
-        outer.BindInstance(host.scenes());
-        outer.BindInstance(summary);
-        VornFramework::Installers::SignalInstaller::Install(outer);
-        outer.Build();
-        scene = &host.scenes().LoadSceneFromJson(nlohmann::json::parse(kScene), "Bench",
-                                                 "Bench.json", &outer);
+struct Game : game_test::GameSetup {
+    Game() : GameSetup(engine::host::Systems::Input, 540, 960, 1) {
+        engine::log::SetEnabled(false);  // the pool's and the wallet's lines stay out of timings
+        BuildOuter();
+        scene = &loader->LoadSceneFromJson(game_test::EnemySceneFile(kPlayerObjects, 1000000),
+                                           "Bench", "Bench.json", &outer);
     }
     ~Game() { engine::log::SetEnabled(true); }
 };
@@ -171,19 +84,24 @@ struct Game {
 void BM_GameplayFrame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Game game;
-    engine::Runtime& runtime = game.host.runtime();
+    engine::Runtime& runtime = game.runtime;
     runtime.Step(kStep);
+    // The second weapon, handed over as a pay-in circle's unlock does.
+    auto* flame = game.assets.Get<VornFramework::Gameplay::WeaponData>("Data/Weapons/FlameThrower");
+    game.scene->Find("Weapons")
+        ->GetComponent<VornFramework::Gameplay::WeaponManager>()
+        ->GivePlayerWeapon(flame);
     auto* manager = game.scene->Find("Enemies")->GetComponent<EnemiesManager>();
     for (int i = 0; i < n; ++i) {
         b2Vec2 at = StartOf(i);
         BaseEnemy* enemy =
-            manager->SpawnEnemy({at.x, at.y, 0}, {"Templates/Enemies/MeleeZombie"}, false, false);
+            manager->SpawnEnemy({at.x, at.y, 0}, {game_test::kMeleeZombie}, false, false);
         // One speed for all, as in the bare world.
         enemy->SetEnemyActionSpeedModifier(1.0f);
     }
     auto* wallet = game.scene->Find("Context/Wallet")
                        ->GetComponent<VornFramework::Managers::Gameplay::ResourcesManager>();
-    auto* coin = game.host.assets().Get<VornFramework::Data::ResourceData>("Data/Resources/Coin");
+    auto* coin = game.assets.Get<VornFramework::Data::ResourceData>("Data/Resources/Coin");
     for (int i = 0; i < kResources; ++i) {
         b2Vec2 at = ResourceAt(i);
         wallet->SpawnResource({at.x, at.y, 0}, coin, false);
@@ -191,13 +109,23 @@ void BM_GameplayFrame(benchmark::State& state) {
     for (int i = 0; i < kWarmUpSteps; ++i) runtime.Step(kStep);
     for (auto _ : state) runtime.Step(kStep);
 
-    int attacking = 0;
+    int attacking = 0, walking = 0;
     engine::GameObject* container = game.scene->Find("Enemies/Container");
     for (int i = 0; i < container->childCount(); ++i)
-        if (auto* e = container->GetChild(i).GetComponent<BaseEnemy>())
-            attacking += e->IsInState(VornFramework::Managers::Gameplay::EnemyStateType::Attack);
-    state.counters["bodies"] = game.host.physics().bodyCount();
+        if (auto* e = container->GetChild(i).GetComponent<BaseEnemy>()) {
+            using VornFramework::Managers::Gameplay::EnemyStateType;
+            attacking += e->IsInState(EnemyStateType::Attack);
+            walking += e->IsInState(EnemyStateType::Move);
+        }
+    int armed = 0;
+    for (auto* w :
+         game.scene->Find("Player")->GetComponentsInChildren<VornFramework::Gameplay::Weapon>())
+        armed += !w->isSlotEmpty();
+    state.counters["bodies"] = game.physics().bodyCount();
     state.counters["attacking"] = attacking;
+    state.counters["walking"] = walking;
+    state.counters["weapons"] = armed;
+    state.counters["killed"] = game.summary.data().value("enemies_killed", 0.0);
 }
 
 // --- bare Box2D --------------------------------------------------------------------------
@@ -235,7 +163,8 @@ void BM_RawBox2DStep(benchmark::State& state) {
     engine::host::FrameHost settingsHost({.systems = engine::host::Systems::None});
     RawWorld raw{engine::PhysicsSettings::Load(settingsHost.assets()).layers};
     Bits body = raw.Of("EnemyBody"), hit = raw.Of("Enemy"), range = raw.Of("EnemyRange"),
-         wallBits = raw.Of("Wall"), resource = raw.Of("Resource");
+         wallBits = raw.Of("Wall"), resource = raw.Of("Resource"), player = raw.Of("Player"),
+         bullet = raw.Of("Bullet");
 
     b2World world({0, 0});
     world.SetContinuousPhysics(false);
@@ -270,14 +199,59 @@ void BM_RawBox2DStep(benchmark::State& state) {
         c.m_radius = 0.25f;
         fixture(r, c, resource, true, 0);
     }
-    std::vector<b2Body*> bodies;
-    for (int i = 0; i < n; ++i) {
+    // A dynamic body as the game's actors have them: no turning, no gravity.
+    auto walker = [&world](b2Vec2 at, bool allowSleep, bool isBullet) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
-        def.position = StartOf(i);
+        def.position = at;
         def.fixedRotation = true;
         def.gravityScale = 0;
-        b2Body* b = world.CreateBody(&def);
+        def.allowSleep = allowSleep;
+        def.bullet = isBullet;
+        return world.CreateBody(&def);
+    };
+    auto setMass = [](b2Body* b, float mass) {
+        b2MassData md;
+        b->GetMassData(&md);
+        md.I *= mass / md.mass;
+        md.mass = mass;
+        b->SetMassData(&md);
+    };
+    {
+        // The player, awake for good, with the flame-thrower's reach at its full length on its
+        // body, pointing up into the crowd.
+        b2Body* p = walker(kPlayerAt, false, false);
+        b2CircleShape solid;
+        solid.m_radius = 0.3f;
+        solid.m_p = {0, 0.3f};
+        fixture(p, solid, player, false, 1);
+        b2PolygonShape reach;
+        reach.SetAsBox(0.6f, 1.9f, {-0.2f, 3.35f}, 0);
+        fixture(p, reach, bullet, true, 0);
+        setMass(p, 30);
+    }
+    // The pistol's shots: two in flight at any time, each sent up again from the muzzle when
+    // its life is over.
+    constexpr float kBulletSpeed = 14;
+    constexpr int kBulletLife = 43;  // steps: twice the 6 units of range at 14 units a second
+    std::vector<b2Body*> bullets;
+    for (int i = 0; i < 2; ++i) {
+        b2Body* b = walker({0, 0}, false, true);
+        b2CircleShape c;
+        c.m_radius = 0.08f;
+        fixture(b, c, bullet, true, 1);
+        bullets.push_back(b);
+    }
+    auto launch = [&](int steps) {
+        for (size_t i = 0; i < bullets.size(); ++i)
+            if ((steps + static_cast<int>(i) * kBulletLife / 2) % kBulletLife == 0) {
+                bullets[i]->SetTransform(kPlayerAt + b2Vec2{0.2f, 0.6f}, 0);
+                bullets[i]->SetLinearVelocity({0, kBulletSpeed});
+            }
+    };
+    std::vector<b2Body*> bodies;
+    for (int i = 0; i < n; ++i) {
+        b2Body* b = walker(StartOf(i), true, false);
         b2CircleShape solid;
         solid.m_radius = 0.28f;
         solid.m_p = {0, 0.15f};
@@ -289,15 +263,13 @@ void BM_RawBox2DStep(benchmark::State& state) {
         reach.m_radius = 0.42f;
         reach.m_p = {0, 0.05f};
         fixture(b, reach, range, true, 0);
-        b2MassData md;
-        b->GetMassData(&md);
-        md.I *= 1.0f / md.mass;
-        md.mass = 1;
-        b->SetMassData(&md);
+        setMass(b, 1);
         bodies.push_back(b);
     }
 
+    int steps = 0;
     auto step = [&] {
+        launch(steps++);
         for (b2Body* b : bodies) {
             if (listener.attacking.count(b))
                 continue;

@@ -9,52 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Core/Managers/Pooling/BulletPoolManager.h"
-#include "Core/Managers/Pooling/ResourcesPoolManager.h"
-#include "VornFramework/Gameplay/Weapons/WeaponManager.h"
-#include "VornFramework/Installers/GameplayStateManagers.h"
-#include "VornFramework/Managers/Gameplay/BulletManager.h"
-#include "VornFramework/Managers/Gameplay/PlayerManager.h"
-#include "VornFramework/Managers/Gameplay/ResourcesManager.h"
 #include "game/support/GameWorld.h"
 
 namespace actors_test {
-
-/// The fixture scene's installer: the services the scene names, each bound as what it is, and
-/// the actors' per-request machines.
-class TestActorsInstaller : public engine::Component, public engine::content::IInstaller {
-public:
-    std::vector<engine::Component*> services;
-
-    void Fields(engine::content::FieldVisitor& v) { v.Field("services", services); }
-    void InstallBindings(engine::di::Container& container) override {
-        for (engine::Component* c : services) {
-            if (!(Bind<VornFramework::Managers::Gameplay::ResourcesManager>(container, c) ||
-                  Bind<Core::Managers::Pooling::ResourcesPoolManager>(container, c) ||
-                  Bind<VornFramework::Managers::Gameplay::PlayerManager>(container, c) ||
-                  Bind<Core::Managers::Pooling::BulletPoolManager>(container, c) ||
-                  Bind<VornFramework::Managers::Gameplay::BulletManager>(container, c) ||
-                  Bind<VornFramework::Gameplay::WeaponManager>(container, c)))
-                ADD_FAILURE() << "no binding for " << c->gameObject().Path();
-        }
-        VornFramework::Installers::InstallGameplayStateManagers(container);
-    }
-
-private:
-    template <class T>
-    static bool Bind(engine::di::Container& container, engine::Component* c) {
-        auto* t = dynamic_cast<T*>(c);
-        if (t)
-            container.BindInstance(*t);
-        return t != nullptr;
-    }
-};
 
 /// The wallet, its pool, the world resources' container, the player's manager, the bullets
 /// with their pool and the weapon manager.
 inline const char* kServiceObjects = R"([
   {"name": "Services", "components": [
-     {"type": "TestActorsInstaller",
+     {"type": "FixtureInstaller",
       "services": ["Services/Wallet", "Services/ResourcePool", "Services/PlayerManager",
                    "Services/BulletPool", "Services/Bullets", "Services/Weapons"]}],
    "children": [
@@ -77,7 +40,6 @@ protected:
     explicit ActorWorld(engine::host::Systems more = engine::host::Systems::None, int width = 540,
                         int height = 960)
         : GameWorld(more, width, height) {
-        registry.Register<TestActorsInstaller>("TestActorsInstaller");
         BuildOuter();
     }
 

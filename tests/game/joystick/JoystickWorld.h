@@ -11,35 +11,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Art/ProceduralArt.h"
-#include "Core/StateMachine/StateMachineUpdater.h"
-#include "GameContent.h"
 #include "VornFramework/Gameplay/Joystick/JoystickBehaviur.h"
 #include "VornFramework/Gameplay/Joystick/VirtualJoystickController.h"
 #include "VornFramework/Gameplay/Joystick/VirtualJoystickHandler.h"
-#include "VornFramework/Installers/SignalInstaller.h"
 #include "VornFramework/Signals/HandleInteractSignal.h"
 #include "VornFramework/Signals/HandleMoveSignal.h"
-#include "engine/anim/Register.h"
-#include "engine/content/AssetDatabase.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/core/Log.h"
-#include "engine/core/RunSummary.h"
-#include "engine/core/Runtime.h"
-#include "engine/di/Container.h"
-#include "engine/di/SignalBus.h"
-#include "engine/host/FrameHost.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Register.h"
-#include "engine/render/Register.h"
-#include "engine/render/SpriteCatalogue.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Register.h"
-#include "game/support/AppServices.h"
+#include "game/support/GameWorld.h"
 
 namespace joystick_test {
 
@@ -94,40 +75,14 @@ inline std::string FixtureScene(const char* start, const char* end, const char* 
     return file.dump();
 }
 
-class JoystickWorld : public ::testing::Test {
+class JoystickWorld : public game_test::GameWorld {
 protected:
-    static constexpr float kFrame = 0.02f;
-
     /// `more` adds systems to the fixture's own (the renderer, to look at the result).
     explicit JoystickWorld(int width = 1080, int height = 1920,
                            engine::host::Systems more = engine::host::Systems::None)
-        : host({.systems = engine::host::Systems::Interface | engine::host::Systems::Tweens |
-                           engine::host::Systems::Scenes | engine::host::Systems::Physics |
-                           engine::host::Systems::Routines | more,
-                .seed = 3,
-                .window = {.width = width, .height = height}}),
+        : GameWorld(engine::host::Systems::Interface | more, width, height, 3),
           _pixelsPerUnit(static_cast<float>(width) / 1080) {
-        engine::RegisterPhysicsComponents(registry);
-        engine::render::RegisterRenderComponents(registry);
-        engine::ui::RegisterUiComponents(registry);
-        engine::anim::RegisterAnimComponents(registry);
-        engine::anim::RegisterAnimAssets(assets);
-        RegisterGameContent(registry, assets);
-        // The shipped scene's player reads its resources' layer by name.
-        assets.SetLayerNames(&host.physics().layers());
-        Art::ProceduralArt::Install(sprites, assets);
-        outer.BindInstance(runtime);
-        outer.BindInstance(host.scenes());
-        outer.BindInstance(summary);
-        // The shipped scene's cars run state machines on the project's relay.
-        updater = &runtime.CreateScene("Project", true)
-                       .CreateObject("Updater")
-                       .AddComponent<Core::StateMachine::StateMachineUpdater>();
-        outer.BindInstance(*updater);
-        VornFramework::Installers::SignalInstaller::Install(outer);
-        game_test::BindAppServices(outer, registry, assets, preferences);
-        outer.Build();
-        bus = &outer.Resolve<engine::di::SignalBus>();
+        BuildOuter();
         bus->Subscribe<VornFramework::Signals::HandleInteractSignal>(
             this, [this](const VornFramework::Signals::HandleInteractSignal& s) {
                 heard.push_back({"interact", s.IsInteract(), {}});
@@ -178,11 +133,6 @@ protected:
     void Move(engine::Vec2 p) { events.PointerMove(WindowX(p), WindowY(p)); }
     void Up(engine::Vec2 p) { events.PointerUp(WindowX(p), WindowY(p)); }
 
-    /// Runs frames of 0.02 s until `seconds` more have passed.
-    void Step(double seconds) {
-        int frames = static_cast<int>(seconds / kFrame + 0.5);
-        for (int i = 0; i < frames; ++i) runtime.Step(kFrame);
-    }
     /// Where the background's centre is on the canvas (units from the lower-left).
     engine::Vec2 BackgroundCentre() const {
         return background->anchoredPosition + engine::Vec2{540, 840};
@@ -193,19 +143,7 @@ protected:
         return out;
     }
 
-    engine::log::Capture capture;
-    engine::RunSummary summary;
-    engine::render::SpriteCatalogue sprites;
-    engine::platform::PreferenceStore preferences;
-    engine::di::Container outer;
-    engine::host::FrameHost host;
-    engine::Runtime& runtime = host.runtime();
     engine::ui::EventSystem& events = host.events();
-    engine::content::ComponentRegistry& registry = host.registry();
-    engine::content::AssetDatabase& assets = host.assets();
-    engine::di::SignalBus* bus = nullptr;
-    Core::StateMachine::StateMachineUpdater* updater = nullptr;
-    engine::Scene* scene = nullptr;
     VirtualJoystickHandler* joystick = nullptr;
     VirtualJoystickController* controller = nullptr;
     engine::ui::RectTransform* background = nullptr;
