@@ -28,7 +28,8 @@ Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// Puts the keys of `animation` at `time` into `out`, over `base`.
+// Puts the keys of `animation` at `time` into `out`, over `base` (which may be `out` itself:
+// each value is read from the base before it is written).
 void Keys(const Animation& animation, float time, MixBlend blend, const std::vector<PartPose>& base,
           std::vector<PartPose>& out) {
     bool add = blend == MixBlend::Add;
@@ -152,9 +153,16 @@ void AnimationState::Update(float deltaTime) {
     }
     // Raised after every track has moved: handlers may clear or replace tracks. The list
     // holds the entries, so they outlive a clear.
+    if (_completed.empty())
+        return;
     auto completed = std::move(_completed);
     _completed.clear();
     for (auto& e : completed) Complete.Invoke(*e);
+    // The list goes back for the next pass, unless a handler's own update made a new one.
+    if (_completed.capacity() == 0) {
+        completed.clear();
+        _completed = std::move(completed);
+    }
 }
 
 void AnimationState::Pose(const TrackEntry& entry, const std::vector<PartPose>& base,
@@ -174,17 +182,28 @@ void AnimationState::Pose(const TrackEntry& entry, const std::vector<PartPose>& 
 void AnimationState::Apply(Skeleton& skeleton) {
     skeleton.ResetPose();
     std::vector<PartPose>& pose = skeleton.pose();
-    if (_scratch.size() < 2)
-        _scratch.resize(2);
-    std::vector<PartPose>& base = _scratch[0];
-    std::vector<PartPose>& track = _scratch[1];
     for (auto& slot : _tracks) {
         if (!slot)
             continue;
+        const TrackEntry& entry = *slot;
+        float alpha = std::clamp(entry.alpha, 0.0f, 1.0f);
+        if (!entry._mixingFrom || entry.mixDuration <= 0) {
+            // Nothing fading: an empty track leaves the pose as it is, and a full-weight one
+            // keys straight into it, with no copies.
+            if (entry._animation->IsEmpty())
+                continue;
+            if (alpha >= 1) {
+                Keys(*entry._animation, entry.AnimationTime(), entry.mixBlend, pose, pose);
+                continue;
+            }
+        }
         // Each track poses over what the tracks below made, weighted by its alpha.
+        if (_scratch.size() < 2)
+            _scratch.resize(2);
+        std::vector<PartPose>& base = _scratch[0];
+        std::vector<PartPose>& track = _scratch[1];
         base = pose;
-        Pose(*slot, base, track, 2);
-        float alpha = std::clamp(slot->alpha, 0.0f, 1.0f);
+        Pose(entry, base, track, 2);
         for (size_t i = 0; i < pose.size(); ++i)
             pose[i] = alpha >= 1 ? track[i] : Mix(base[i], track[i], alpha);
     }

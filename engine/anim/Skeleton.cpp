@@ -16,6 +16,7 @@ void Skeleton::Bind(GameObject& root, const SkeletonData& data) {
             continue;
         }
         p.object = o;
+        p.transform = &o->transform();
         p.renderer = o->GetComponent<render::SpriteRenderer>();
         p.position = o->transform().localPosition();
         p.euler = o->transform().localEulerAngles();
@@ -30,6 +31,19 @@ void Skeleton::Bind(GameObject& root, const SkeletonData& data) {
             p.channels &= ~(kPartColor | kPartSprite);
     }
     _pose.assign(_parts.size(), PartPose{});
+    _freedSeen = GameObject::FreedCount();
+}
+
+void Skeleton::ForgetFreedParts() {
+    std::uint64_t freed = GameObject::FreedCount();
+    if (freed == _freedSeen)
+        return;
+    _freedSeen = freed;
+    for (Part& p : _parts)
+        if (p.transform && !p.object) {
+            p.transform = nullptr;
+            p.renderer = nullptr;
+        }
 }
 
 GameObject* Skeleton::part(int index) const {
@@ -44,12 +58,13 @@ void Skeleton::ResetPose() {
 }
 
 void Skeleton::ApplyPose() {
+    ForgetFreedParts();
     for (size_t i = 0; i < _parts.size(); ++i) {
         Part& p = _parts[i];
-        if (!p.channels || !p.object)
+        if (!p.channels || !p.transform)
             continue;
         const PartPose& pose = _pose[i];
-        Transform& t = p.object->transform();
+        Transform& t = *p.transform;
         if (p.channels & kPartPosition)
             t.SetLocalPosition(
                 {p.position.x + pose.position.x, p.position.y + pose.position.y, p.position.z});
@@ -57,11 +72,21 @@ void Skeleton::ApplyPose() {
             t.SetLocalEulerAngles({p.euler.x, p.euler.y, p.euler.z + pose.rotation});
         if (p.channels & kPartScale)
             t.SetLocalScale({p.scale.x * pose.scale.x, p.scale.y * pose.scale.y, p.scale.z});
-        if (p.channels & kPartColor)
-            p.renderer->color = {p.color.r * pose.color.r, p.color.g * pose.color.g,
-                                 p.color.b * pose.color.b, p.color.a * pose.color.a};
-        if (p.channels & kPartSprite)
-            p.renderer->sprite = pose.hasSprite ? pose.sprite : p.sprite;
+        if (!(p.channels & (kPartColor | kPartSprite)))
+            continue;
+        Color color{p.color.r * pose.color.r, p.color.g * pose.color.g, p.color.b * pose.color.b,
+                    p.color.a * pose.color.a};
+        render::Sprite* sprite = pose.hasSprite ? pose.sprite : p.sprite;
+        bool first = !p.written;
+        p.written = true;
+        if ((p.channels & kPartColor) && (first || color != p.writtenColor)) {
+            p.renderer->color = color;
+            p.writtenColor = color;
+        }
+        if ((p.channels & kPartSprite) && (first || sprite != p.writtenSprite)) {
+            p.renderer->sprite = sprite;
+            p.writtenSprite = sprite;
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 // names, with the pose they had when bound (the setup pose). Animations build a pose as
 // offsets from that setup pose; ApplyPose writes it onto the parts, touching only the
 // values some animation of the data keys, so everything else stays free for other code.
+// A part's keyed colour and sprite are written when the rig's value for them changes (and at
+// the first pose after binding), so a still tint costs a crowd of rigs nothing.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,17 +50,29 @@ public:
 private:
     struct Part {
         WeakRef<GameObject> object;
-        render::SpriteRenderer* renderer = nullptr;  // on `object`, so gone with it
+        // Both on `object`, so gone with it; null for a part that is missing or gone.
+        Transform* transform = nullptr;
+        render::SpriteRenderer* renderer = nullptr;
         Vec3 position{};
         Vec3 euler{};
         Vec3 scale{1, 1, 1};
         Color color{1, 1, 1, 1};
         render::Sprite* sprite = nullptr;
         unsigned channels = 0;
+        // The colour and sprite last written, once there was a first pose.
+        bool written = false;
+        Color writtenColor{};
+        render::Sprite* writtenSprite = nullptr;
     };
+
+    // Forgets the parts that have been freed, when any object has been since the last look.
+    void ForgetFreedParts();
 
     const SkeletonData* _data = nullptr;
     std::vector<Part> _parts;
+    // GameObject::FreedCount() when the parts were last looked at: until it moves, every part
+    // found alive then still is, and the pose goes on without asking each one's token.
+    std::uint64_t _freedSeen = 0;
     std::vector<PartPose> _pose;
 };
 

@@ -15,6 +15,7 @@ GameObject::GameObject(std::string name, Scene& scene)
 
 GameObject::~GameObject() {
     _life->object = nullptr;
+    s_freed.fetch_add(1, std::memory_order_relaxed);
 }
 
 Runtime& GameObject::runtime() const {

@@ -1,6 +1,8 @@
 #pragma once
 // A scene object: a name, a layer (by name), an active flag, a transform, components and
 // children. It owns its components and its children; the scene owns the root objects.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -125,6 +127,9 @@ public:
     bool IsDestroyed() const { return _pendingDestroy; }
     /// A token that says whether the object still exists.
     std::shared_ptr<const ObjectLife> Life() const { return _life; }
+    /// How many scene objects have been freed so far, in any runtime. A holder of many weak
+    /// references may look at their tokens only when this has moved since it last did.
+    static std::uint64_t FreedCount() { return s_freed.load(std::memory_order_relaxed); }
 
 private:
     friend class Runtime;
@@ -156,6 +161,8 @@ private:
     bool _activeInHierarchy = false;
     bool _held = false;  // built but not yet released by its loader
     bool _pendingDestroy = false;
+
+    static inline std::atomic<std::uint64_t> s_freed{0};
 };
 
 }  // namespace engine

@@ -30,9 +30,14 @@ void EntitySkeletonAnimator::OnCreate() {
 }
 
 void EntitySkeletonAnimator::OnFrame() {
-    // Depth follows the height in the world: lower actors are nearer the viewer.
+    // Depth follows the height in the world: lower actors are nearer the viewer. The height
+    // comes from the parent's placement, as the rig's own world placement would: working that
+    // out here, only to mark it and its parts stale again at once, cost a crowd dear.
     engine::Transform& t = transform();
-    t.SetLocalPosition({_originalPosition.x, _originalPosition.y, t.position().y});
+    engine::Vec3 local = t.localPosition();
+    const engine::Transform* parent = t.parent();
+    float height = parent ? parent->TransformPoint(local).y : local.y;
+    t.SetLocalPosition({_originalPosition.x, _originalPosition.y, height});
 }
 
 void EntitySkeletonAnimator::OnDestroy() {
