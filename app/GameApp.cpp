@@ -158,6 +158,8 @@ bool GameApp::Start(std::string& error) {
         }
         loader.beforeRelease = nullptr;
         _summary.Append("scenes_loaded", start->name());
+        if (_gameOptions.autoplay)
+            _bot.emplace(rt);
         if (!_options.scene.empty()) {
             engine::Scene& content = loader.LoadScene(_options.scene, loader.ScopeOf(*start));
             _summary.Append("scenes_loaded", content.name());
@@ -205,6 +207,9 @@ void GameApp::PumpEvents() {
     if (_script)
         for (const SDL_Event& e : _script->Due(_host->runtime().time().frameCount + 1))
             HandleEvent(e);
+    // The bot's touches take the same way as a finger's.
+    if (_bot)
+        for (const SDL_Event& e : _bot->NextEvents()) HandleEvent(e);
 }
 
 int GameApp::Run() {

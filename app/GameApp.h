@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "Autoplay/AutoplayBot.h"
 #include "GameOptions.h"
 #include "engine/core/RunSummary.h"
 #include "engine/di/Container.h"
@@ -43,5 +44,6 @@ private:
     std::unique_ptr<engine::host::FrameHost> _host;
     engine::RunSummary _summary;
     std::optional<engine::platform::InputScriptPlayer> _script;
+    std::optional<Autoplay::AutoplayBot> _bot;
     bool _shutDown = false;
 };

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     cli.add_option("--online-services", game.onlineServices,
                    "How the online services answer: ok, fail or hang")
         ->check(CLI::IsMember({"ok", "fail", "hang"}));
-    cli.add_flag("--autoplay", game.autoplay, "A bot steers the joystick");
+    cli.add_flag("--autoplay", game.autoplay, "A bot plays the game through touches");
     cli.add_option("--log-level", logLevel, "Least level written: info, warning, error or off")
         ->check(CLI::IsMember({"info", "warning", "error", "off"}));
     cli.add_option("--stats", o.stats, "At exit, write a JSON summary to this file");

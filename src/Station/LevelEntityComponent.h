@@ -2,6 +2,7 @@
 // An object that levels up (the gas station, the wall): its levels are bought in order, each
 // paid in one resource kind, each may change the object's picture and set off its events.
 // The button that buys the next level shows its cost and is hidden once the last is bought.
+#include <optional>
 #include <vector>
 
 #include "Station/EntityLevels.h"
@@ -49,6 +50,12 @@ public:
     /// The index of the next level to buy (the count of levels once all are bought).
     int currentLevel() const { return _currentLevel; }
     int levelCount() const { return static_cast<int>(_level.size()); }
+    /// What the next level costs; none once every level is bought.
+    std::optional<int> nextLevelCost() const {
+        if (_currentLevel >= levelCount())
+            return std::nullopt;
+        return _level[static_cast<size_t>(_currentLevel)].levelUpCost;
+    }
 
 protected:
     void OnCreate() override;

@@ -47,6 +47,8 @@ public:
 
     int currentWallHealth() const { return _currentWallHealth; }
     int currentRepairCost() const { return _currentRepairCost; }
+    /// The health a repair or a new level brings the wall back to.
+    int fullWallHealth() const { return _startWallHealth; }
 
 protected:
     void OnCreate() override;

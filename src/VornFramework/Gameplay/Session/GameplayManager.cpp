@@ -14,6 +14,7 @@
 #include "engine/anim/TimelineAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunSummary.h"
+#include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/input/InputAction.h"
@@ -79,6 +80,10 @@ void GameplayManager::InitializeGameplay() {
 
 void GameplayManager::OnGameplayStateChanged(ReroruVararivStateType state) {
     _runSummary->Append("session_states", std::string(ToString(state)));
+    // The game time of the run's first fall of the wall, from the start of the program.
+    if (state == ReroruVararivStateType::Lose &&
+        !_runSummary->data().contains("first_loss_seconds"))
+        _runSummary->Set("first_loss_seconds", runtime().time().time);
     if (state == ReroruVararivStateType::Exit)
         _signalBus->Fire(Signals::OpenLobbySignal{});
 }

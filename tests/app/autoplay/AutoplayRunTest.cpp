@@ -1,0 +1,89 @@
+// The bot run as the game, from outside: it plays through the loss, the lost screen's
+// restart and the lobby into a fresh game, and it holds the wall longer than a player who
+// never touches the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "support/GameProcess.h"
+#include "support/RowName.h"
+
+namespace {
+
+// Ten minutes of game at the fixed step, as fast as the machine runs it.
+constexpr const char* kTenMinutes = "30000";
+
+test::GameRun Play(const std::string& name, int seed, bool autoplay, const char* frames) {
+    auto dir = test::FreshFolder(name);
+    std::vector<std::string> args{"--headless",
+                                  "--frames",
+                                  frames,
+                                  "--fixed-dt",
+                                  "0.02",
+                                  "--seed",
+                                  std::to_string(seed),
+                                  "--data-dir",
+                                  dir.string(),
+                                  "--stats",
+                                  (dir / "stats.json").string(),
+                                  "--log-level",
+                                  "warning"};
+    if (autoplay)
+        args.push_back("--autoplay");
+    test::GameRun run = test::RunGame(args);
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+std::vector<std::string> Strings(const nlohmann::json& list) {
+    std::vector<std::string> out;
+    if (list.is_array())
+        for (const auto& item : list) out.push_back(item.get<std::string>());
+    return out;
+}
+
+TEST(AutoplayRun, TenMinutesGoThroughALossAndBackIntoAFreshGame) {
+    test::GameRun run = Play("autoplay-ten-minutes", 1, true, kTenMinutes);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(run.stats.is_object()) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+
+    // A loss, the restart on the lost screen, and a new session playing after it.
+    std::vector<std::string> session = Strings(run.stats["session_states"]);
+    auto lose = std::find(session.begin(), session.end(), "Lose");
+    ASSERT_NE(lose, session.end()) << run.stats.dump();
+    ASSERT_NE(lose + 1, session.end()) << run.stats.dump();
+    EXPECT_EQ(*(lose + 1), "Exit");
+    EXPECT_NE(std::find(lose + 1, session.end(), "Playing"), session.end()) << run.stats.dump();
+
+    // The way back went through the lobby and loaded the gameplay scene afresh.
+    std::vector<std::string> scenes = Strings(run.stats["scenes_loaded"]);
+    auto lobby = std::find(scenes.begin(), scenes.end(), "Lobby");
+    ASSERT_NE(lobby, scenes.end()) << run.stats.dump();
+    EXPECT_NE(std::find(lobby, scenes.end(), "Gameplay-Demo"), scenes.end()) << run.stats.dump();
+    EXPECT_TRUE(run.stats.contains("first_loss_seconds")) << run.stats.dump();
+}
+
+class AutoplayAgainstIdle : public ::testing::TestWithParam<int> {};
+
+TEST_P(AutoplayAgainstIdle, TheBotHoldsTheWallLongerThanNoInput) {
+    // Two minutes of play: the idle player has lost long before.
+    test::GameRun idle = Play("autoplay-idle", GetParam(), false, "6000");
+    test::GameRun bot = Play("autoplay-bot", GetParam(), true, "6000");
+    ASSERT_EQ(idle.exitCode, 0) << idle.output;
+    ASSERT_EQ(bot.exitCode, 0) << bot.output;
+    ASSERT_TRUE(idle.stats.contains("first_loss_seconds")) << idle.stats.dump();
+    ASSERT_TRUE(bot.stats.contains("first_loss_seconds")) << bot.stats.dump();
+
+    double idleLoss = idle.stats["first_loss_seconds"].get<double>();
+    EXPECT_LT(idleLoss, 120.0);
+    EXPECT_GT(bot.stats["first_loss_seconds"].get<double>(), idleLoss);
+    // Nobody presses restart on the idle run's lost screen: the game stands there.
+    EXPECT_EQ(idle.stats["session_states"], nlohmann::json::parse(R"(["Playing", "Lose"])"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayAgainstIdle, ::testing::Values(1, 2, 3), test::RowName{});
+
+}  // namespace
