@@ -1,10 +1,14 @@
 // The gameplay session in the shipped scene: play begins on the first frame, a fallen wall
 // stops the game under the lost screen whose button asks for the lobby once, the pause menu
 // stops and restarts game time, and the driver's end leaves the current state as it was.
+#include <filesystem>
+
 #include "SessionWorld.h"
 #include "VornFramework/Managers/Gameplay/GameplayCameraManager.h"
 #include "VornFramework/Managers/Gameplay/ReroruVararivScreenShakeModule.h"
 #include "engine/anim/VirtualCamera.h"
+#include "engine/render/Renderer.h"
+#include "game/support/Screenshot.h"
 
 namespace session_test {
 namespace {
@@ -136,6 +140,35 @@ TEST_F(Session, AfterTheLossNeitherThePauseButtonNorContinueRunsTheGameAgain) {
     EXPECT_FLOAT_EQ(runtime.timeScale(), 0);
     EXPECT_TRUE(PopupShown(lost));
     EXPECT_EQ(SessionStates(), (Strings{"Playing", "Lose"}));
+}
+
+}  // namespace
+}  // namespace session_test
+
+namespace session_test {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+class DrawnSession : public SessionWorld {
+protected:
+    DrawnSession() : SessionWorld(engine::host::Systems::Renderer) {}
+};
+
+TEST_F(DrawnSession, TheLostScreenDimsTheStandingGameBehindItsCard) {
+    engine::render::Renderer& renderer = host.renderer();
+    LoadDemo();
+    Step(4.0);
+    renderer.DrawFrame(runtime);
+    engine::Color before = renderer.ReadPixel(20, kHeight / 2);
+    WallFalls();
+    Step(1.0);
+    auto folder = game_test::SaveScreenshot(renderer, runtime, "lost-screen");
+    // Beside the card the game shows through, darker.
+    engine::Color dimmed = renderer.ReadPixel(20, kHeight / 2);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 0.8f * (before.r + before.g + before.b));
+    EXPECT_GT(dimmed.r + dimmed.g + dimmed.b, 0.05f);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
