@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "SessionWorld.h"
+#include "VornFramework/Data/TemplateManager.h"
 #include "VornFramework/Managers/Gameplay/GameplayCameraManager.h"
 #include "VornFramework/Managers/Gameplay/ReroruVararivScreenShakeModule.h"
 #include "engine/anim/VirtualCamera.h"
@@ -14,6 +15,7 @@ namespace session_test {
 namespace {
 
 constexpr const char* kContinue = "Hud/PauseView/SafeArea/Card/ContinueButton";
+constexpr const char* kExit = "Hud/PauseView/SafeArea/Card/ExitButton";
 constexpr const char* kRestart = "Hud/LostView/SafeArea/Card/RestartButton";
 
 class Session : public SessionWorld {};
@@ -34,6 +36,11 @@ TEST_F(Session, TheFirstFrameStartsPlayWithTheGameScreenAndTheJoystickAndAsksFor
     ASSERT_NE(Playing(), nullptr);
     EXPECT_NE(Playing()->ScreenShakeModule(), nullptr);
     EXPECT_FALSE(Playing()->IsPaused);
+    // The scene's scope holds the driver and the template variants beside the other services.
+    engine::di::Container& scope = *loader->ScopeOf(*scene);
+    EXPECT_EQ(scope.TryResolve<GameplayManager>(), driver);
+    EXPECT_EQ(scope.TryResolve<VornFramework::Data::TemplateManager>(),
+              assets.Get<VornFramework::Data::TemplateManager>("Data/TemplateManager"));
 }
 
 TEST_F(Session, AFallenWallStopsTheGameUnderTheLostScreenWhoseButtonAsksForTheLobbyOnce) {
@@ -118,6 +125,15 @@ TEST_F(Session, ThePauseButtonStopsTheGameAndContinueRunsItAgainAndClosesTheMenu
     EXPECT_FALSE(Playing()->IsPaused);
     Step(1.0);
     EXPECT_EQ(pause->state(), UIView::State::Hidden);
+    EXPECT_EQ(SessionStates(), Strings{"Playing"});
+}
+
+TEST_F(Session, ThePauseMenusExitQuitsWhereTheGameCannotGoToTheBackground) {
+    LoadDemo();
+    Press(kPauseButton);
+    ASSERT_FALSE(runtime.quitRequested());
+    Press(kExit);
+    EXPECT_TRUE(runtime.quitRequested());
     EXPECT_EQ(SessionStates(), Strings{"Playing"});
 }
 
