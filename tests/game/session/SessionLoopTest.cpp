@@ -1,6 +1,9 @@
 // The session in the whole game, started as the application starts: a fallen wall leads
 // through the lost screen and the lobby to a fresh gameplay scene, and the back key (escape
 // on a desktop) opens and closes the pause menu during play only.
+#include <functional>
+#include <utility>
+
 #include "Core/ViewManager/UIView.h"
 #include "Station/WallManager.h"
 #include "VornFramework/Controllers/Gameplay/GameplayLostViewController.h"
@@ -43,6 +46,20 @@ struct RunningGame : shelltest::ShellWorld {
         host.input().HandleEvent(test::sdl::Key(key, false));
         RunFor(kFrame);
     }
+    /// Runs `action` from inside a frame's every-frame phase, where the game's clicks come.
+    void InFrame(std::function<void()> action) {
+        struct Once : engine::Component {
+            std::function<void()> fn;
+            void OnFrame() override {
+                if (fn)
+                    std::exchange(fn, nullptr)();
+            }
+        };
+        auto& once = start->CreateObject("Once").AddComponent<Once>();
+        once.fn = std::move(action);
+        runtime.Step(kFrame);
+        once.gameObject().Destroy();
+    }
     bool PauseMenuShown() const {
         auto* views = InGameplay<VornFramework::Managers::GameplayViewManager>("Hud");
         auto* pause = InGameplay<GameplayPauseViewController>("Hud/PauseView");
@@ -60,7 +77,9 @@ TEST_F(RunningGame, AFallenWallLeadsThroughTheLostScreenAndTheLobbyToAFreshGamep
     auto* lost = InGameplay<GameplayLostViewController>("Hud/LostView");
     ASSERT_NE(lost, nullptr);
     ASSERT_EQ(lost->state(), UIView::State::Shown);
-    InGameplay<engine::ui::Button>("Hud/LostView/SafeArea/Card/RestartButton")->Press();
+    auto* restart = InGameplay<engine::ui::Button>("Hud/LostView/SafeArea/Card/RestartButton");
+    ASSERT_NE(restart, nullptr);
+    InFrame([restart] { restart->Press(); });
     EXPECT_EQ(Summary("session_states"), (Strings{"Playing", "Lose", "Exit"}));
 
     // The lobby replaces the gameplay, time runs again there, and about a second later a new
