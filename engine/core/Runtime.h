@@ -109,7 +109,15 @@ public:
     /// Calls `f(T&, Component&)` for each.
     template <class F>
     void ForEach(F&& f) const {
-        for (auto it = begin(); it != end(); ++it) f(**it, it.component());
+        // The iterators' walk without their bookkeeping: the renderer runs this over every
+        // drawable each frame.
+        const ComponentSet& set = *_set;
+        for (size_t i = set.SkipHoles(0, _limit); i < set.entries().size();) {
+            const ComponentSet::Entry e = set.entries()[i];
+            if (e.component->IsActiveAndEnabled())
+                f(*static_cast<T*>(e.item), *e.component);
+            i = set.Next(i, e.key, _limit);
+        }
     }
     /// How many are listed, some of them perhaps mid-way through being switched off.
     size_t size() const { return _set->size(); }

@@ -28,18 +28,6 @@ Rect Affine2::Bounds(const Rect& r) const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Affine2 Affine2::operator*(const Affine2& o) const {
-    Affine2 r;
-    r.a = a * o.a + c * o.b;
-    r.b = b * o.a + d * o.b;
-    r.c = a * o.c + c * o.d;
-    r.d = b * o.c + d * o.d;
-    r.tx = a * o.tx + c * o.ty + tx;
-    r.ty = b * o.tx + d * o.ty + ty;
-    r.tz = tz + o.tz;
-    return r;
-}
-
 Affine2 Affine2::Inverse() const {
     float det = a * d - b * c;
     Affine2 r;
@@ -67,8 +55,13 @@ Transform* Transform::parent() const {
 }
 
 Affine2 Transform::LocalMatrix() const {
-    float rad = _localEuler.z * kDegToRad;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    // Most parts of a scene are not turned; they need no sine and cosine.
+    float cs = 1, sn = 0;
+    if (_localEuler.z != 0) {
+        float rad = _localEuler.z * kDegToRad;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     Affine2 m;
     m.a = cs * _localScale.x;
     m.b = sn * _localScale.x;
@@ -80,41 +73,31 @@ Affine2 Transform::LocalMatrix() const {
     return m;
 }
 
+void Transform::Compose(const Transform* p) const {
+    if (p) {
+        _world = p->_world * LocalMatrix();
+        _worldEuler = p->_worldEuler + _localEuler;
+        _worldScale = Vec3::Scale(_localScale, p->_worldScale);
+    } else {
+        _world = LocalMatrix();
+        _worldEuler = _localEuler;
+        _worldScale = _localScale;
+    }
+    _stale = false;
+    _inverseStale = true;
+}
+
 void Transform::Refresh() const {
     const Transform* p = parent();
     if (!p || !p->_stale) {
-        // The usual case: everything above is current.
-        if (p) {
-            _world = p->_world * LocalMatrix();
-            _worldEuler = p->_worldEuler + _localEuler;
-            _worldScale = Vec3::Scale(_localScale, p->_worldScale);
-        } else {
-            _world = LocalMatrix();
-            _worldEuler = _localEuler;
-            _worldScale = _localScale;
-        }
-        _stale = false;
-        _inverseStale = true;
+        Compose(p);  // the usual case: everything above is current
         return;
     }
     // The stale ones form one chain from here up to the first current transform or the root.
     thread_local std::vector<const Transform*> chain;
     chain.clear();
     for (const Transform* t = this; t && t->_stale; t = t->parent()) chain.push_back(t);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform& t = **it;
-        if (const Transform* up = t.parent()) {
-            t._world = up->_world * t.LocalMatrix();
-            t._worldEuler = up->_worldEuler + t._localEuler;
-            t._worldScale = Vec3::Scale(t._localScale, up->_worldScale);
-        } else {
-            t._world = t.LocalMatrix();
-            t._worldEuler = t._localEuler;
-            t._worldScale = t._localScale;
-        }
-        t._stale = false;
-        t._inverseStale = true;
-    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Compose((*it)->parent());
 }
 
 void Transform::MarkChanged() {

@@ -20,7 +20,18 @@ struct Affine2 {
     void Corners(const Rect& r, Vec2 (&out)[4]) const;
     /// The axis-aligned box around `r` mapped through this.
     Rect Bounds(const Rect& r) const;
-    Affine2 operator*(const Affine2& o) const;
+    /// This after `o`: o's map first, then this one.
+    Affine2 operator*(const Affine2& o) const {
+        Affine2 r;
+        r.a = a * o.a + c * o.b;
+        r.b = b * o.a + d * o.b;
+        r.c = a * o.c + c * o.d;
+        r.d = b * o.c + d * o.d;
+        r.tx = a * o.tx + c * o.ty + tx;
+        r.ty = b * o.tx + d * o.ty + ty;
+        r.tz = tz + o.tz;
+        return r;
+    }
     Affine2 Inverse() const;
 };
 
@@ -112,6 +123,8 @@ public:
 private:
     // Recomputes the stale world values from the nearest transform above that is current.
     void Refresh() const;
+    // The world values from the parent's (current) ones, or from the local ones at the top.
+    void Compose(const Transform* parent) const;
 
     GameObject* _owner;
     Vec3 _localPosition{};

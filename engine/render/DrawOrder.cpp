@@ -1,6 +1,7 @@
 #include "engine/render/DrawOrder.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -69,14 +70,16 @@ void DrawOrder::Begin() {
 void DrawOrder::AddGroup(SortingGroup& group, const SortingLayers& layers) {
     _groups.push_back(
         {&group.gameObject(), static_cast<int>(_groups.size()), group.creationOrder()});
+    const GameObject& object = group.gameObject();
     _nodes.push_back({GroupKey(group, layers), -1, _groups.back().slot, group.creationOrder(),
-                      nullptr, &group.gameObject()});
+                      nullptr, &object, object.parent()});
 }
 
 void DrawOrder::AddDrawable(Drawable& drawable, const Component& component,
                             const SortingLayers& layers) {
+    const GameObject& object = component.gameObject();
     _nodes.push_back({KeyOf(drawable, layers), -1, -1, component.creationOrder(), &drawable,
-                      &component.gameObject()});
+                      &object, object.parent()});
 }
 
 namespace {
@@ -88,7 +91,7 @@ size_t HashOf(const GameObject* o) {
 
 void DrawOrder::IndexGroups() {
     size_t capacity = 16;
-    while (capacity < _groups.size() * 2) capacity <<= 1;
+    while (capacity < _groups.size() * 4) capacity <<= 1;  // mostly one probe to find none
     _groupTable.assign(capacity, {nullptr, -1});
     _groupMask = capacity - 1;
     // Two enabled groups on one object act as one: the first made wins.
@@ -116,48 +119,82 @@ int DrawOrder::SlotAround(const GameObject* object) const {
         if (o == _lastAsked)
             return _lastAnswer;
         if (int slot = GroupOn(o); slot >= 0) {
-            if (o != object) {
-                _lastAsked = o;
-                _lastAnswer = slot;
-            }
+            _lastAsked = o;
+            _lastAnswer = slot;
             return slot;
         }
     }
     return -1;
 }
 
+namespace {
+
+// A float's bits as an unsigned number that sorts as the float does (-0 and +0 alike).
+std::uint32_t OrderedBits(float f) {
+    f += 0.0f;  // -0 becomes +0
+    std::uint32_t u = std::bit_cast<std::uint32_t>(f);
+    return (u & 0x80000000u) ? ~u : u | 0x80000000u;
+}
+
+std::uint32_t OrderedBits(int i) {
+    return static_cast<std::uint32_t>(i) ^ 0x80000000u;
+}
+
+}  // namespace
+
+DrawOrder::Place DrawOrder::PlaceOf(const Node& node, std::uint32_t index) {
+    // Layer and order ascending, then height descending (lower y later), as Before says.
+    return {(std::uint64_t{OrderedBits(node.key.layer)} << 32) | OrderedBits(node.key.order),
+            ~OrderedBits(node.key.height), index, node.sequence};
+}
+
+void DrawOrder::SortPlaces(size_t first, size_t last) {
+    if (last - first < 2)
+        return;
+    auto begin = _places.begin();
+    std::sort(begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(last),
+              [](const Place& a, const Place& b) {
+                  if (a.rank != b.rank)
+                      return a.rank < b.rank;
+                  if (a.height != b.height)
+                      return a.height < b.height;
+                  return a.sequence < b.sequence;
+              });
+}
+
 void DrawOrder::Finish() {
     _sorted.clear();
-    if (!_groups.empty()) {
-        IndexGroups();
-        _lastAsked = nullptr;
-        for (Node& n : _nodes) {
-            if (n.group < 0) {
-                n.parent = SlotAround(n.object);
-                continue;
-            }
-            Transform* up = n.object->transform().parent();
-            n.parent = up ? SlotAround(&up->gameObject()) : -1;
-        }
-    }
-    std::sort(_nodes.begin(), _nodes.end(), [](const Node& a, const Node& b) {
-        if (a.parent != b.parent)
-            return a.parent < b.parent;
-        if (Before(a.key, b.key))
-            return true;
-        if (Before(b.key, a.key))
-            return false;
-        return a.sequence < b.sequence;
-    });
+    _places.resize(_nodes.size());
     if (_groups.empty()) {
-        for (const Node& n : _nodes) _sorted.push_back(n.drawable);
+        for (size_t i = 0; i < _nodes.size(); ++i)
+            _places[i] = PlaceOf(_nodes[i], static_cast<std::uint32_t>(i));
+        SortPlaces(0, _places.size());
+        for (const Place& p : _places) _sorted.push_back(_nodes[p.node].drawable);
         return;
     }
-    // Where each group's children start: nodes are sorted by parent, the top (-1) first.
-    size_t slots = _groups.size();
-    _begin.assign(slots + 2, _nodes.size());
-    for (size_t i = _nodes.size(); i-- > 0;) _begin[static_cast<size_t>(_nodes[i].parent + 1)] = i;
-    for (size_t s = slots + 1; s-- > 0;) _begin[s] = std::min(_begin[s], _begin[s + 1]);
+    IndexGroups();
+    _lastAsked = nullptr;
+    // A drawable sits in a group on its own object; a group, like a drawable without one
+    // there, in the nearest above. Only the pointers are looked at until a walk goes further
+    // up than the parent, so the objects need not be fetched again.
+    for (Node& n : _nodes) {
+        int own = n.group < 0 ? GroupOn(n.object) : -1;
+        n.parent = own >= 0 ? own : SlotAround(n.up);
+    }
+    // The nodes filed by the group they sit in (the top, -1, first), each group's share then
+    // sorted on its own: many small sorts of compact keys instead of one over everything.
+    // Group `g` holds the places [_begin[g + 1], _begin[g + 2]).
+    size_t count = _groups.size() + 1;
+    _begin.assign(count + 1, 0);
+    for (const Node& n : _nodes) ++_begin[static_cast<size_t>(n.parent + 1) + 1];
+    for (size_t s = 1; s <= count; ++s) _begin[s] += _begin[s - 1];
+    _fill.assign(_begin.begin(), _begin.end() - 1);
+    for (size_t i = 0; i < _nodes.size(); ++i) {
+        const Node& n = _nodes[i];
+        _places[_fill[static_cast<size_t>(n.parent + 1)]++] =
+            PlaceOf(n, static_cast<std::uint32_t>(i));
+    }
+    for (size_t s = 0; s < count; ++s) SortPlaces(_begin[s], _begin[s + 1]);
     auto range = [&](int parent) {
         size_t s = static_cast<size_t>(parent + 1);
         return std::pair<size_t, size_t>{_begin[s], _begin[s + 1]};
@@ -170,7 +207,7 @@ void DrawOrder::Finish() {
             _stack.pop_back();
             continue;
         }
-        const Node& n = _nodes[top.first++];
+        const Node& n = _nodes[_places[top.first++].node];
         if (n.group < 0)
             _sorted.push_back(n.drawable);
         else

@@ -65,12 +65,14 @@ private:
         std::uint64_t sequence;  // the component's creation order
         Drawable* drawable;
         const GameObject* object;
+        const GameObject* up;  // the object's parent, taken while the object is at hand
     };
     struct GroupSlot {
         const GameObject* object;
         int slot;
         std::uint64_t made;  // the group's creation order
     };
+    // The slot of the nearest group on `object` or above it, or -1.
     int SlotAround(const GameObject* object) const;
     // The group slots by object, in an open-addressed table rebuilt with each order.
     void IndexGroups();
@@ -82,7 +84,20 @@ private:
     size_t _groupMask = 0;
     mutable const GameObject* _lastAsked = nullptr;  // the last object found holding a group
     mutable int _lastAnswer = -1;
-    std::vector<int> _begin;  // per group slot: its first child node; one more for the top
+    // What the sort moves: a node's key packed so that plain comparisons give the order
+    // (ties go to the node's creation order).
+    struct Place {
+        std::uint64_t rank;      // layer, then order
+        std::uint32_t height;    // height, higher first
+        std::uint32_t node;      // the node's index
+        std::uint64_t sequence;  // the node's creation order, for ties
+    };
+    static Place PlaceOf(const Node& node, std::uint32_t index);
+    void SortPlaces(size_t first, size_t last);
+
+    std::vector<Place> _places;  // filed by the group they sit in (the top first), then sorted
+    std::vector<size_t> _begin;  // per group slot, after the top: where its places start
+    std::vector<size_t> _fill;   // where the next place of each goes while filing
     std::vector<std::pair<size_t, size_t>> _stack;
     std::vector<Drawable*> _sorted;
 };

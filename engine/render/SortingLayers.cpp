@@ -18,12 +18,13 @@ void SortingLayers::Set(std::vector<std::string> names) {
     for (size_t i = 0; i < _names.size(); ++i) _index.emplace(_names[i], static_cast<int>(i));
 }
 
-int SortingLayers::IndexOf(std::string_view name) const {
-    // A handful of layers, asked for every drawable every frame: a scan beats a hash of a
-    // string made for the purpose.
+int SortingLayers::Find(std::string_view name) const {
+    // A handful of layers: a scan beats a hash of a string made for the purpose.
     for (size_t i = 0; i < _names.size(); ++i)
-        if (_names[i] == name)
+        if (SameName(_names[i], name)) {
+            _lastFound = i;
             return static_cast<int>(i);
+        }
     std::string key(name);
     if (_reported.insert(key).second)
         log::Warning("Unknown sorting layer '{0}', drawn as Default", key);

@@ -20,7 +20,8 @@ struct Part {
     const char* name;
     int order;
     float y = 0;              // local to the rig
-    const char* inside = "";  // the name of a sub-group of the rig it hangs under, if any
+    const char* inside = "";  // the name of a sub-group of the rig it hangs under, if any;
+                              // the rig's own name: drawn by the rig's root itself
 };
 struct SubGroup {
     const char* name;
@@ -89,6 +90,9 @@ const std::vector<Case>& Cases() {
            {{"P.weapon", 1}}},
           Zombie(-1, true)},
          {"P.body", "P.grip", "P.blade", "P.hand", "Z.body", "Z.arm"}},
+        {"ADrawableBesideItsGroupSitsInIt",
+         {{"P", 0, true, 0, {{"P", 9, 0, "P"}, {"P.hand", 5}}}, Zombie(-1, true)},
+         {"P.hand", "P", "Z.body", "Z.arm"}},
         {"DisabledGroupGathersNothing",
          {{"P", 0, true, 0, {{"P.body", 0}, {"P.hand", 5}}, {}, false}, Zombie(-1, true)},
          {"P.body", "Z.body", "Z.arm", "P.hand"}},
@@ -124,6 +128,10 @@ TEST_P(DrawOrderCases, DrawsBackToFront) {
             subs.push_back(&o);
         }
         for (const Part& part : rig.parts) {
+            if (std::string(part.inside) == rig.name) {
+                root.AddComponent<SpriteRenderer>().sortingOrder = part.order;
+                continue;
+            }
             GameObject* parent = &root;
             for (GameObject* s : subs)
                 if (s->name() == part.inside)
