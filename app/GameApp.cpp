@@ -4,6 +4,10 @@
 #include <fstream>
 #include <thread>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include "Art/ProceduralArt.h"
 #include "GameContent.h"
 #include "engine/anim/Register.h"
@@ -14,6 +18,7 @@
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
+#include "engine/core/Scene.h"
 #include "engine/host/EngineContent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -212,43 +217,108 @@ void GameApp::PumpEvents() {
         for (const SDL_Event& e : _bot->NextEvents()) HandleEvent(e);
 }
 
-int GameApp::Run() {
-    engine::Runtime& rt = _host->runtime();
-    using clock = engine::FramePacer::Clock;
-    engine::FramePacer pacer;
-    auto last = clock::now();
-    double frameMsSum = 0, frameMsMax = 0;
-    long long measured = 0;
-    while (!rt.quitRequested() && (_options.frames < 0 || rt.time().frameCount < _options.frames)) {
-        auto begin = clock::now();
-        PumpEvents();
-        if (rt.quitRequested())
-            break;
-        float dt;
-        if (_options.fixedDt > 0) {
-            dt = static_cast<float>(_options.fixedDt);
-        } else {
-            dt = std::chrono::duration<float>(begin - last).count();
-            if (rt.time().frameCount == 0)
-                dt = 1.0f / 60.0f;
+#if defined(__EMSCRIPTEN__)
+namespace {
+// The one game of the page, for the browser's frame calls and the page's questions.
+GameApp* g_pageApp = nullptr;
+}  // namespace
+
+void GameApp::BrowserFrame(void* app) {
+    auto* self = static_cast<GameApp*>(app);
+    if (!self->Frame()) {
+        emscripten_cancel_main_loop();
+        self->Finish();
+        g_pageApp = nullptr;
+    }
+}
+
+// What the page may ask the running game (its test does).
+extern "C" {
+
+/// Frames run so far.
+EMSCRIPTEN_KEEPALIVE double siege_frame_count() {
+    return g_pageApp ? static_cast<double>(g_pageApp->FrameCount()) : 0.0;
+}
+
+/// Where an object of a loaded scene stands, as "[x, y]"; "null" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* siege_object_position(const char* scene, const char* path) {
+    static std::string answer;
+    answer = "null";
+    if (g_pageApp)
+        if (const engine::GameObject* object = g_pageApp->FindObject(scene, path)) {
+            engine::Vec3 at = object->transform().position();
+            answer = nlohmann::json::array({at.x, at.y}).dump();
         }
-        last = begin;
-        rt.Step(dt);
+    return answer.c_str();
+}
+}
+#endif
 
-        double ms = std::chrono::duration<double, std::milli>(clock::now() - begin).count();
-        frameMsSum += ms;
-        frameMsMax = std::max(frameMsMax, ms);
-        ++measured;
-
+int GameApp::Run() {
+    _frameClock.last = engine::FramePacer::Clock::now();
+#if defined(__EMSCRIPTEN__)
+    // The browser calls each frame at its display's pace. This call does not return: the
+    // stack (and so this object) stays as it is while the page runs.
+    g_pageApp = this;
+    emscripten_set_main_loop_arg(&GameApp::BrowserFrame, this, 0, true);
+    return 0;
+#else
+    engine::Runtime& rt = _host->runtime();
+    while (Frame()) {
         // Real-time runs keep to the target frame rate (with vsync off after start-up nothing
         // else holds them to it); fixed-step runs go as fast as they can.
         if (_options.fixedDt <= 0 && !_options.headless)
-            std::this_thread::sleep_for(
-                pacer.NextWait(begin, clock::now(), rt.app().targetFrameRate));
+            std::this_thread::sleep_for(_frameClock.pacer.NextWait(
+                _frameClock.begin, engine::FramePacer::Clock::now(), rt.app().targetFrameRate));
     }
-    _summary.Set("frame_ms_mean", measured ? frameMsSum / static_cast<double>(measured) : 0.0);
-    _summary.Set("frame_ms_max", frameMsMax);
-    long long lastFrame = rt.time().frameCount;
+    return Finish();
+#endif
+}
+
+bool GameApp::Frame() {
+    engine::Runtime& rt = _host->runtime();
+    using clock = engine::FramePacer::Clock;
+    if (rt.quitRequested() || (_options.frames >= 0 && rt.time().frameCount >= _options.frames))
+        return false;
+    auto begin = clock::now();
+    _frameClock.begin = begin;
+    PumpEvents();
+    if (rt.quitRequested())
+        return false;
+    float dt;
+    if (_options.fixedDt > 0) {
+        dt = static_cast<float>(_options.fixedDt);
+    } else {
+        dt = std::chrono::duration<float>(begin - _frameClock.last).count();
+        if (rt.time().frameCount == 0)
+            dt = 1.0f / 60.0f;
+    }
+    _frameClock.last = begin;
+    rt.Step(dt);
+
+    double ms = std::chrono::duration<double, std::milli>(clock::now() - begin).count();
+    _frameClock.msSum += ms;
+    _frameClock.msMax = std::max(_frameClock.msMax, ms);
+    ++_frameClock.measured;
+    return true;
+}
+
+long long GameApp::FrameCount() const {
+    return _host ? _host->runtime().time().frameCount : 0;
+}
+
+const engine::GameObject* GameApp::FindObject(std::string_view scene, std::string_view path) const {
+    if (!_host)
+        return nullptr;
+    const engine::Scene* found = _host->runtime().FindScene(scene);
+    return found ? found->Find(path) : nullptr;
+}
+
+int GameApp::Finish() {
+    const FrameClock& c = _frameClock;
+    _summary.Set("frame_ms_mean", c.measured ? c.msSum / static_cast<double>(c.measured) : 0.0);
+    _summary.Set("frame_ms_max", c.msMax);
+    long long lastFrame = FrameCount();
     Shutdown();
     if (!_options.screenshot.empty()) {
         std::error_code ec;

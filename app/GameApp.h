@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Autoplay/AutoplayBot.h"
 #include "GameOptions.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/RunSummary.h"
 #include "engine/di/Container.h"
 #include "engine/host/FrameHost.h"
@@ -27,10 +29,22 @@ public:
     /// Runs frames until the frame count is reached or the game quits; returns the exit code.
     int Run();
 
+    /// Frames run so far.
+    long long FrameCount() const;
+    /// An object of a loaded scene by its path from the scene's roots, or null.
+    const engine::GameObject* FindObject(std::string_view scene, std::string_view path) const;
+
 private:
     void HandleEvent(const SDL_Event& event);
     void PumpEvents();
+    /// One frame: events, the step and its timing; false once the run is over.
+    bool Frame();
+    /// After the last frame: the frame figures, the shutdown, the files asked for.
+    int Finish();
     void Shutdown();
+#if defined(__EMSCRIPTEN__)
+    static void BrowserFrame(void* app);
+#endif
     bool WriteStats(std::string& error);
 
     engine::platform::LaunchOptions _options;
@@ -46,4 +60,10 @@ private:
     std::optional<engine::platform::InputScriptPlayer> _script;
     std::optional<Autoplay::AutoplayBot> _bot;
     bool _shutDown = false;
+    struct FrameClock {
+        engine::FramePacer pacer;
+        engine::FramePacer::Clock::time_point begin, last;
+        double msSum = 0, msMax = 0;
+        long long measured = 0;
+    } _frameClock;
 };

@@ -407,6 +407,7 @@ Scene& SceneLoader::LoadSceneFromJson(const json& file, std::string sceneName, s
     for (GameObject* r : roots) scene.Release(*r);
     if (_scopes.count(&scene))
         _scopes[&scene]->Initialize();
+    log::Info("Scene {0} loaded", scene.name());
     return scene;
 }
 

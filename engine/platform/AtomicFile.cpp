@@ -12,6 +12,10 @@
 
 #include <fmt/format.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace engine::platform {
 namespace {
 
@@ -137,6 +141,14 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
     FlushFolder(folder);
     RemoveLeftovers(folder, prefix);
+#if defined(__EMSCRIPTEN__)
+    // In the browser the file system lives in memory; the page keeps what is to last in its
+    // storage and writes it back now (storage.js next to the page).
+    EM_ASM({
+        if (Module['persistDataFolder'])
+            Module['persistDataFolder']();
+    });
+#endif
     error.clear();
     return true;
 }
