@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Plays the browser build in headless Chromium: serves build-web/ from 127.0.0.1, opens the
 // page with a fresh profile, waits for gameplay, taps and drags on the canvas, takes a
-// screenshot, and reloads to see the saved game found again. Speaks to Chromium over its
+// screenshot, and reloads to see the saved game found again; then opens the page without
+// WebAssembly and without WebGL to see it say so. Speaks to Chromium over its
 // debugging pipe, so it needs nothing but node and the browser.
 // Usage: node web/test-page.js [build-web] [--screenshot FILE]
 'use strict';
@@ -85,6 +86,8 @@ class Browser {
       '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
       '--window-size=540,960', 'about:blank',
     ], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    // A browser that is gone fails what was asked of it, not the whole run.
+    this.proc.stdio[3].on('error', () => {});
     this.stderr = '';
     this.proc.stderr.on('data', (d) => { this.stderr = (this.stderr + d).slice(-8000); });
     this.nextId = 1;
@@ -100,7 +103,18 @@ class Browser {
         this.dispatch(message);
       }
     });
-    this.exited = new Promise((resolve) => this.proc.on('exit', resolve));
+    this.exited = new Promise((resolve) => {
+      this.proc.on('exit', () => {
+        for (const { reject, method } of this.pending.values()) reject(new Error(`${method}: the browser exited`));
+        this.pending.clear();
+        resolve();
+      });
+      this.proc.on('error', (e) => {
+        for (const { reject } of this.pending.values()) reject(new Error(`${browserPath}: ${e.message}`));
+        this.pending.clear();
+        resolve();
+      });
+    });
   }
   dispatch(message) {
     if (message.id && this.pending.has(message.id)) {
@@ -195,12 +209,15 @@ async function canvasBox(tab) {
     return { x: r.left, y: r.top, width: r.width, height: r.height }; })()`);
 }
 
-async function openPage(browser, url) {
+// Opens a tab on the page; `prelude` runs in it before any of the page's scripts.
+async function openPage(browser, url, prelude) {
   const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
   const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
   const tab = new Tab(browser, sessionId);
+  tab.targetId = targetId;
   await tab.send('Runtime.enable');
   await tab.send('Page.enable');
+  if (prelude) await tab.send('Page.addScriptToEvaluateOnNewDocument', { source: prelude });
   await tab.send('Emulation.setDeviceMetricsOverride', { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
   await tab.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   tab.navigatedAt = Date.now();
@@ -213,7 +230,11 @@ async function reachGameplay(tab, from, since) {
   const loaded = await tab.waitFor(SIGNS.gameplay, startTimeoutMs, from);
   if (!loaded) return null;
   const framesAtLoad = await tab.frames();
-  while ((await tab.frames()) <= framesAtLoad) await delay(5);
+  const end = Date.now() + 10000;
+  while ((await tab.frames()) <= framesAtLoad) {
+    if (Date.now() > end) return null;
+    await delay(5);
+  }
   return Date.now() - since;
 }
 
@@ -289,6 +310,20 @@ async function main() {
     check('the reload finds the saved game',
       after.some((l) => SIGNS.saveFound.test(l.text)) && after.some((l) => SIGNS.saveRead.test(l.text)) &&
       !after.some((l) => SIGNS.noSave.test(l.text)));
+
+    // A browser without WebAssembly or WebGL gets a message saying so, and no game.
+    for (const missing of [
+      { name: 'WebAssembly', prelude: 'delete window.WebAssembly;' },
+      { name: 'WebGL', prelude: 'delete window.WebGLRenderingContext; delete window.WebGL2RenderingContext;' },
+    ]) {
+      const bare = await openPage(browser, url, missing.prelude);
+      await delay(3000);
+      const shown = await bare.evaluate(`document.getElementById('message').textContent`);
+      const started = bare.lines.some((l) => /Scene \S+ loaded/.test(l.text));
+      check(`without ${missing.name} the page says so and starts no game`,
+        shown.includes(`needs ${missing.name}`) && !started, JSON.stringify(shown));
+      await browser.send('Target.closeTarget', { targetId: bare.targetId });
+    }
   } catch (e) {
     check('the test runs to its end', false, e.message);
   } finally {
@@ -304,6 +339,13 @@ async function main() {
     }
   }
 }
+
+// However the page behaves, the test ends.
+const watchdog = setTimeout(() => {
+  console.log('web: 0 passed, 1 failed (the test did not end within 6 minutes)');
+  process.exit(1);
+}, 6 * 60 * 1000);
+watchdog.unref();
 
 main().catch((e) => {
   console.error('web test: ' + e.message);
