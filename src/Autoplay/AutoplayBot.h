@@ -12,7 +12,8 @@
 //   - the wall is hurt and the wallet pays the repair: tap the wall's repair button;
 //   - a level-up button (the station, the wall, the far lane) is affordable: tap it;
 //   - a pay-in circle whose remaining price the wallet holds: walk into it and stand still
-//     until it is paid;
+//     until it is paid (one crossed on the way keeps the player while it takes payment: what
+//     is paid stays with the circle);
 //   - a resource lying beyond the pick-up reach: walk to it;
 //   - zombies in the play area: stand a few units from the one nearest the wall, inside the
 //     weapons' reach, and let the weapons fire;
