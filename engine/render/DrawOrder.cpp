@@ -1,7 +1,7 @@
 #include "engine/render/DrawOrder.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -132,7 +132,8 @@ namespace {
 // A float's bits as an unsigned number that sorts as the float does (-0 and +0 alike).
 std::uint32_t OrderedBits(float f) {
     f += 0.0f;  // -0 becomes +0
-    std::uint32_t u = std::bit_cast<std::uint32_t>(f);
+    std::uint32_t u;
+    std::memcpy(&u, &f, sizeof u);  // the browser build's library has no std::bit_cast
     return (u & 0x80000000u) ? ~u : u | 0x80000000u;
 }
 
