@@ -36,17 +36,7 @@ struct RunningShell : ShellWorld {
     /// Fires from inside a frame's every-frame phase, as the game's senders do.
     template <class S>
     void FireInFrame() {
-        struct Once : engine::Component {
-            std::function<void()> fn;
-            void OnFrame() override {
-                if (fn)
-                    std::exchange(fn, nullptr)();
-            }
-        };
-        auto& once = start->CreateObject("Once").AddComponent<Once>();
-        once.fn = [this] { Bus().Fire(S{}); };
-        runtime.Step(kFrame);
-        once.gameObject().Destroy();
+        InFrame([this] { Bus().Fire(S{}); });
     }
 };
 

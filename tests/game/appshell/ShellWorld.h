@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Art/ProceduralArt.h"
@@ -24,6 +26,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/BuildInfo.h"
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunSummary.h"
 #include "engine/core/Runtime.h"
@@ -117,6 +120,21 @@ struct ShellWorld : ::testing::Test {
 
     void RunFor(double seconds) {
         for (double t = 0; t < seconds - 1e-6; t += kFrame) runtime.Step(kFrame);
+    }
+    /// Runs `action` from inside one frame's every-frame phase, where the game's clicks and
+    /// signals come from.
+    void InFrame(std::function<void()> action) {
+        struct Once : engine::Component {
+            std::function<void()> fn;
+            void OnFrame() override {
+                if (fn)
+                    std::exchange(fn, nullptr)();
+            }
+        };
+        auto& once = start->CreateObject("Once").AddComponent<Once>();
+        once.fn = std::move(action);
+        runtime.Step(kFrame);
+        once.gameObject().Destroy();
     }
     engine::di::Container& ProjectScope() { return *loader.ScopeOf(*start); }
     VornFramework::Managers::ApplicationManager& App() {

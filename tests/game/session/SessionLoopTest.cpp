@@ -1,8 +1,6 @@
 // The session in the whole game, started as the application starts: a fallen wall leads
 // through the lost screen and the lobby to a fresh gameplay scene, and the back key (escape
 // on a desktop) opens and closes the pause menu during play only.
-#include <functional>
-#include <utility>
 
 #include "Core/ViewManager/UIView.h"
 #include "Station/WallManager.h"
@@ -45,20 +43,6 @@ struct RunningGame : shelltest::ShellWorld {
         RunFor(kFrame);
         host.input().HandleEvent(test::sdl::Key(key, false));
         RunFor(kFrame);
-    }
-    /// Runs `action` from inside a frame's every-frame phase, where the game's clicks come.
-    void InFrame(std::function<void()> action) {
-        struct Once : engine::Component {
-            std::function<void()> fn;
-            void OnFrame() override {
-                if (fn)
-                    std::exchange(fn, nullptr)();
-            }
-        };
-        auto& once = start->CreateObject("Once").AddComponent<Once>();
-        once.fn = std::move(action);
-        runtime.Step(kFrame);
-        once.gameObject().Destroy();
     }
     bool PauseMenuShown() const {
         auto* views = InGameplay<VornFramework::Managers::GameplayViewManager>("Hud");
