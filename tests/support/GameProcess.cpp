@@ -3,17 +3,46 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <system_error>
 
 namespace test {
+
+namespace {
+// Folders this test process made, removed when it exits so runs do not pile up thousands of
+// them under the temporary folder. SIEGE_KEEP_TEST_FILES=1 keeps them for a look afterwards.
+// Only the process that made them removes them: a forked child that exits leaves them alone.
+struct MadeFolders {
+    pid_t owner = ::getpid();
+    std::vector<std::filesystem::path> paths;
+    ~MadeFolders() {
+        const char* keep = std::getenv("SIEGE_KEEP_TEST_FILES");
+        if (::getpid() != owner || (keep && std::string(keep) == "1"))
+            return;
+        for (const auto& p : paths) {
+            std::error_code ignored;
+            std::filesystem::remove_all(p, ignored);
+        }
+    }
+};
+MadeFolders& Made() {
+    static MadeFolders made;
+    return made;
+}
+}  // namespace
 
 std::filesystem::path FreshFolder(const std::string& name) {
     auto p = std::filesystem::temp_directory_path() /
              ("siege-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
+    auto& made = Made();
+    if (std::find(made.paths.begin(), made.paths.end(), p) == made.paths.end())
+        made.paths.push_back(p);
     return p;
 }
 

@@ -14,7 +14,8 @@ struct GameRun {
     nlohmann::json stats;
 };
 
-/// A fresh, empty folder under the temporary folder.
+/// A fresh, empty folder under the temporary folder, removed when the test process exits
+/// (SIEGE_KEEP_TEST_FILES=1 keeps it).
 std::filesystem::path FreshFolder(const std::string& name);
 
 /// Runs `station-siege` with `args` and, if "--stats FILE" is among them, reads FILE.
