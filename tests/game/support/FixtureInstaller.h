@@ -11,6 +11,7 @@
 #include "Core/Managers/Pooling/ResourcesPoolManager.h"
 #include "Core/StateMachine/StateMachineUpdater.h"
 #include "Station/WallManager.h"
+#include "VornFramework/Data/TemplateManager.h"
 #include "VornFramework/Gameplay/Weapons/WeaponManager.h"
 #include "VornFramework/Installers/GameplayStateManagers.h"
 #include "VornFramework/Managers/Gameplay/BulletManager.h"
@@ -43,10 +44,14 @@ public:
                   Bind<VornFramework::Gameplay::WeaponManager>(container, c)))
                 throw std::logic_error("no binding for " + c->gameObject().Path());
         }
+        // The weapons take the template variants, a data asset of the gameplay scope.
+        container.BindInstance(_templateManager);
         VornFramework::Installers::InstallGameplayStateManagers(container);
     }
 
 private:
+    VornFramework::Data::TemplateManager _templateManager;
+
     template <class T>
     static bool Bind(engine::di::Container& container, engine::Component* c) {
         auto* t = dynamic_cast<T*>(c);

@@ -56,10 +56,11 @@ void Weapon::Fields(engine::content::FieldVisitor& v) {
 
 void Weapon::Construct(std::unique_ptr<WeaponStateManager> weaponStateManager,
                        Managers::Gameplay::BulletManager& bulletManager,
-                       engine::di::Container& diContainer) {
+                       engine::di::Container& diContainer, Data::TemplateManager& templateManager) {
     _weaponStateManager = std::move(weaponStateManager);
     _bulletManager = &bulletManager;
     _diContainer = &diContainer;
+    _templateManager = &templateManager;
 }
 
 const Gameplay::WeaponData* Weapon::CurrentData() const {

@@ -39,6 +39,9 @@ class Container;
 namespace VornFramework::Managers::Gameplay {
 class BulletManager;
 }
+namespace VornFramework::Data {
+class TemplateManager;
+}
 
 namespace VornFramework::Gameplay {
 
@@ -89,7 +92,7 @@ public:
     /// Container hook.
     void Construct(std::unique_ptr<WeaponStateManager> weaponStateManager,
                    Managers::Gameplay::BulletManager& bulletManager,
-                   engine::di::Container& diContainer);
+                   engine::di::Container& diContainer, Data::TemplateManager& templateManager);
 
     /// True while the slot holds no weapon data.
     bool isSlotEmpty() const { return WeaponData.empty(); }
@@ -148,6 +151,8 @@ private:
     std::optional<Runner> _stateRunner;
     Managers::Gameplay::BulletManager* _bulletManager = nullptr;
     engine::di::Container* _diContainer = nullptr;
+    // Kept for the colour variants of the weapon's art; nothing reads it yet.
+    Data::TemplateManager* _templateManager = nullptr;
     engine::WeakRef<engine::Collider> _closestTarget;
     bool _isRotating = false;
     engine::tween::Sequence _sequence;
