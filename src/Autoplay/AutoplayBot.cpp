@@ -46,6 +46,8 @@ constexpr float kFieldLeft = -4.2f, kFieldRight = 4.2f, kFieldBottom = -1.3f, kF
 constexpr float kPickUpReach = 7;
 // Zombies further up than this are still walking in, out of any weapon's reach.
 constexpr float kZombiesInPlay = 12;
+// A zombie below this height is at the wall (its top is at -1.9) or a step from it.
+constexpr float kWallUnderAttack = -0.5f;
 
 template <class T>
 T* FirstEnabled(const engine::Runtime& runtime) {
@@ -226,6 +228,18 @@ bool AutoplayBot::DecideGameplay(Intent& intent) {
         return true;
     }
 
+    // The zombie nearest the wall. While one is at the wall, gathering waits: walking off
+    // after coins takes the weapons out of reach of the zombies that are breaking it.
+    const BaseEnemy* front = nullptr;
+    for (auto* enemy : _runtime->Enabled<BaseEnemy>()) {
+        if (enemy->IsInState(EnemyStateType::Death))
+            continue;
+        float y = enemy->transform().position().y;
+        if (y < kZombiesInPlay && (!front || y < front->transform().position().y))
+            front = enemy;
+    }
+    bool wallUnderAttack = front && front->transform().position().y < kWallUnderAttack;
+
     // Resources the pick-up reach does not take in from here.
     const ::Resource* nearest = nullptr;
     float nearestDistance = kPickUpReach;
@@ -239,20 +253,12 @@ bool AutoplayBot::DecideGameplay(Intent& intent) {
                 nearest = resource;
         }
     }
-    if (nearest) {
+    if (nearest && !wallUnderAttack) {
         intent.walkTo = ClampToField(Flat(nearest->transform().position()));
         return true;
     }
 
     // Fight: keep a few units from the zombie nearest the wall, on the side the player is on.
-    const BaseEnemy* front = nullptr;
-    for (auto* enemy : _runtime->Enabled<BaseEnemy>()) {
-        if (enemy->IsInState(EnemyStateType::Death))
-            continue;
-        float y = enemy->transform().position().y;
-        if (y < kZombiesInPlay && (!front || y < front->transform().position().y))
-            front = enemy;
-    }
     Vec2 spot = kHome;
     if (front) {
         Vec2 them = Flat(front->transform().position());

@@ -14,7 +14,7 @@
 //   - a pay-in circle whose remaining price the wallet holds: walk into it and stand still
 //     until it is paid (one crossed on the way keeps the player while it takes payment: what
 //     is paid stays with the circle);
-//   - a resource lying beyond the pick-up reach: walk to it;
+//   - a resource lying beyond the pick-up reach, while no zombie is at the wall: walk to it;
 //   - zombies in the play area: stand a few units from the one nearest the wall, inside the
 //     weapons' reach, and let the weapons fire;
 //   - otherwise go back to the spot in front of the wall and wait.

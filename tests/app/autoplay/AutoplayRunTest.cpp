@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "support/GameProcess.h"
@@ -75,11 +76,13 @@ TEST_P(AutoplayAgainstIdle, TheBotHoldsTheWallLongerThanNoInput) {
     ASSERT_EQ(idle.exitCode, 0) << idle.output;
     ASSERT_EQ(bot.exitCode, 0) << bot.output;
     ASSERT_TRUE(idle.stats.contains("first_loss_seconds")) << idle.stats.dump();
-    ASSERT_TRUE(bot.stats.contains("first_loss_seconds")) << bot.stats.dump();
+    ASSERT_TRUE(bot.stats.contains("session_states")) << bot.stats.dump();
 
     double idleLoss = idle.stats["first_loss_seconds"].get<double>();
     EXPECT_LT(idleLoss, 120.0);
-    EXPECT_GT(bot.stats["first_loss_seconds"].get<double>(), idleLoss);
+    // The bot usually holds the wall through the whole two minutes; if it fell, it fell later.
+    double botLoss = bot.stats.value("first_loss_seconds", std::numeric_limits<double>::infinity());
+    EXPECT_GT(botLoss, idleLoss) << bot.stats.dump();
     // Nobody presses restart on the idle run's lost screen: the game stands there.
     EXPECT_EQ(idle.stats["session_states"], nlohmann::json::parse(R"(["Playing", "Lose"])"));
 }

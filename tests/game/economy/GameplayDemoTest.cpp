@@ -41,32 +41,32 @@ protected:
     std::string TextOf(const char* path) const { return Get<engine::ui::Text>(path)->text; }
 };
 
-TEST_F(GameplayDemo, TheFieldNearTheStartHoldsSixteenCoinsAndEightGreensThatThePlayerGathers) {
+TEST_F(GameplayDemo, TheFieldNearTheStartHoldsSixteenCoinsAndTenGreensThatThePlayerGathers) {
     int coins = 0, greens = 0;
     for (Resource* r : scene->Find("Economy/Resources")->GetComponentsInChildren<Resource>()) {
         coins += r->resourceData() == coin;
         greens += r->resourceData() == green;
     }
     EXPECT_EQ(coins, 16);
-    EXPECT_EQ(greens, 8);
+    EXPECT_EQ(greens, 10);
     // The player starts within reach of the whole field.
     Step(1.0);
     EXPECT_EQ(Lying(coin), 0);
     EXPECT_EQ(summary.data()["wallet"],
-              nlohmann::ordered_json::parse(R"({"Coin": 16, "Green": 8})"));
+              nlohmann::ordered_json::parse(R"({"Coin": 16, "Green": 10})"));
 }
 
 TEST_F(GameplayDemo, TheWallStandsAtFortyAndItsRepairButtonIsBound) {
     auto* wall = Get<WallManager>("WallManager");
     EXPECT_EQ(TextOf("WallManager/Health/Label"), "40 / 40 HP");
-    EXPECT_EQ(TextOf("WallManager/Repair/Cost"), "20");
+    EXPECT_EQ(TextOf("WallManager/Repair/Cost"), "15");
     EXPECT_EQ(summary.data()["wall_health"], 40);
     for (int i = 0; i < 5; ++i) wall->DealDamage(1);
-    wallet->CollectResources(red, 20);
+    wallet->CollectResources(red, 15);
     Get<engine::ui::Button>("WallManager/Repair")->Press();
     EXPECT_EQ(wall->currentWallHealth(), 40);
     EXPECT_EQ(wallet->PeekResourceAmount(red), 0);
-    EXPECT_EQ(TextOf("WallManager/Repair/Cost"), "30");
+    EXPECT_EQ(TextOf("WallManager/Repair/Cost"), "25");
 }
 
 TEST_F(GameplayDemo, TheStationAndTheWallLevelUpThroughTheirButtons) {
@@ -89,14 +89,14 @@ TEST_F(GameplayDemo, TheStationAndTheWallLevelUpThroughTheirButtons) {
     // repair's price alone.
     EXPECT_EQ(TextOf("WallManager/Health/Label"), "40 / 40 HP");
     EXPECT_FLOAT_EQ(Get<engine::ui::Image>("WallManager/Health/Fill")->fillAmount, 1);
-    EXPECT_EQ(wall->currentRepairCost(), 20);
+    EXPECT_EQ(wall->currentRepairCost(), 15);
 }
 
-TEST_F(GameplayDemo, TheFlameThrowersCircleCostsThirtyGreens) {
+TEST_F(GameplayDemo, TheFlameThrowersCircleCostsFifteenGreens) {
     auto* circle = Get<Activator>("FlameThrowerCircle");
     EXPECT_EQ(circle->price().resource, green);
-    EXPECT_EQ(circle->price().amount, 30);
-    EXPECT_EQ(Get<engine::render::WorldText>("FlameThrowerCircle/Label")->text, "0/30");
+    EXPECT_EQ(circle->price().amount, 15);
+    EXPECT_EQ(Get<engine::render::WorldText>("FlameThrowerCircle/Label")->text, "0/15");
     // The weapon itself bobs on its spot beside the circle; the circle shows a lock.
     EXPECT_EQ(Get<engine::render::SpriteRenderer>("FlameThrowerCircle/Icon")->sprite->name(),
               "Art/UI/IconLock");
@@ -109,25 +109,23 @@ protected:
     DrawnEconomy() : EconomyWorld(engine::host::Systems::Renderer, kWidth, kHeight) {}
 };
 
-TEST_F(DrawnEconomy, AScreenshotShowsAHalfPaidCircleTheLevelUpButtonsAndTheWallsLabels) {
+TEST_F(DrawnEconomy, AScreenshotShowsAPartlyPaidCircleTheLevelUpButtonsAndTheWallsLabels) {
     engine::render::Renderer& renderer = host.renderer();
     scene = &loader->LoadScene("Gameplay-Demo", &outer);
     wallet = Get<ResourcesManager>("Economy");
     Step(kFrame);
-    // Five attacks on the wall, fifteen greens in the wallet (eight of them gathered from the
-    // field), and the player steps into the flame thrower's circle, which pays them all in
-    // and stands half paid.
+    // Five attacks on the wall, the ten greens of the field gathered, and the player steps
+    // into the flame thrower's circle, which pays them all in and stands two thirds paid.
     auto* wall = Get<WallManager>("WallManager");
     for (int i = 0; i < 5; ++i) wall->DealDamage(1);
     Step(1.0);
-    wallet->CollectResources(green, 7);
     auto* circle = Get<Activator>("FlameThrowerCircle");
     // It stands at the left of the circle, clear of the weapon's picture and the label.
     scene->Find("Player")->transform().SetPosition(circle->transform().position() +
                                                    engine::Vec3{-0.75f, 0.2f, 0});
     Step(2.0);
-    ASSERT_EQ(circle->currentPaid(), 15);
-    EXPECT_EQ(Get<engine::render::WorldText>("FlameThrowerCircle/Label")->text, "15/30");
+    ASSERT_EQ(circle->currentPaid(), 10);
+    EXPECT_EQ(Get<engine::render::WorldText>("FlameThrowerCircle/Label")->text, "10/15");
     EXPECT_EQ(Get<engine::ui::Text>("WallManager/Health/Label")->text, "35 / 40 HP");
     EXPECT_FLOAT_EQ(Get<engine::ui::Image>("WallManager/Health/Fill")->fillAmount, 0.875f);
 

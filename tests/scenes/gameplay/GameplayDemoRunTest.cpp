@@ -18,7 +18,7 @@ TEST(GameplayDemoRun, TheSummaryShowsTheWalletAndTheWallsHealth) {
     EXPECT_EQ(run.stats["scenes_loaded"], nlohmann::json::parse(R"(["Start", "Gameplay-Demo"])"));
     EXPECT_EQ(run.stats["session_states"], nlohmann::json::parse(R"(["Playing"])"));
     // The player starts within reach of the field and gathers all of it within a second.
-    EXPECT_EQ(run.stats["wallet"], nlohmann::json::parse(R"({"Coin": 16, "Green": 8})"));
+    EXPECT_EQ(run.stats["wallet"], nlohmann::json::parse(R"({"Coin": 16, "Green": 10})"));
     EXPECT_EQ(run.stats["wall_health"], 40);
     EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;

@@ -11,7 +11,7 @@ namespace {
 
 TEST(GameplayDemoWaves, ZombiesComeInWavesAndWearTheWallDownUntilTheLossStopsTheGame) {
     auto dir = test::FreshFolder("gameplay-demo-waves");
-    auto run = test::RunGame({"--headless", "--scene", "Gameplay-Demo", "--frames", "6000",
+    auto run = test::RunGame({"--headless", "--scene", "Gameplay-Demo", "--frames", "9000",
                               "--fixed-dt", "0.02", "--seed", "3", "--data-dir", dir.string(),
                               "--stats", (dir / "stats.json").string(), "--log-level", "warning"});
     ASSERT_EQ(run.exitCode, 0) << run.output;

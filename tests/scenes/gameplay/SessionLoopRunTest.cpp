@@ -16,10 +16,10 @@ TEST(SessionLoopRun, AFallenWallsRestartButtonLeadsThroughTheLobbyToAFreshGamepl
     auto script = dir / "taps.txt";
     {
         std::ofstream out(script);
-        for (int frame = 100; frame < 4400; frame += 25)
+        for (int frame = 100; frame < 5900; frame += 25)
             out << frame << " down 270 593\n" << frame + 2 << " up 270 593\n";
     }
-    auto run = test::RunGame({"--headless", "--frames", "4500", "--fixed-dt", "0.02", "--seed", "2",
+    auto run = test::RunGame({"--headless", "--frames", "6000", "--fixed-dt", "0.02", "--seed", "2",
                               "--data-dir", dir.string(), "--input-script", script.string(),
                               "--stats", (dir / "stats.json").string(), "--log-level", "warning"});
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -16,10 +16,10 @@ TEST(TrafficRun, TheSummaryCountsTheCarsRefuelled) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_TRUE(run.stats.is_object()) << run.output;
     EXPECT_EQ(run.stats["cars_refueled"], 1);
-    // Its green flew to the resource bar, beside the field's eight the player gathered; its
+    // Its green flew to the resource bar, beside the field's ten the player gathered; its
     // five coins dropped by the pump lie within the player's reach and joined the field's
     // sixteen (the zombies the player shot may have dropped more).
-    EXPECT_EQ(run.stats["wallet"]["Green"], 9);
+    EXPECT_EQ(run.stats["wallet"]["Green"], 11);
     EXPECT_GE(run.stats["wallet"]["Coin"].get<int>(), 21);
     EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
