@@ -7,6 +7,7 @@
 #include "Station/Resource.h"
 #include "Station/WallManager.h"
 #include "VornFramework/Gameplay/Activator.h"
+#include "VornFramework/Managers/Gameplay/Enemies/EnemiesManager.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -100,6 +101,22 @@ TEST_F(GameplayDemo, TheFlameThrowersCircleCostsFifteenGreens) {
     // The weapon itself bobs on its spot beside the circle; the circle shows a lock.
     EXPECT_EQ(Get<engine::render::SpriteRenderer>("FlameThrowerCircle/Icon")->sprite->name(),
               "Art/UI/IconLock");
+}
+
+TEST_F(GameplayDemo, APlayerStandingInTheCircleStillShootsTheZombieAtTheWall) {
+    // Once the intro is over and the pistol looks for targets. The bullets cross the circle
+    // on their way down to the wall.
+    Step(3.6);
+    auto* circle = Get<Activator>("FlameThrowerCircle");
+    engine::Vec3 centre = circle->transform().position();
+    scene->Find("Player")->transform().SetPosition(centre);
+    auto* enemies = Get<VornFramework::Managers::Gameplay::EnemiesManager>("Enemies");
+    auto* zombie = enemies->SpawnEnemy(engine::Vec3{1.3f, -1.5f, 0},
+                                       {"Templates/Enemies/MeleeZombie"}, false, false);
+    ASSERT_NE(zombie, nullptr);
+    // Three hits at two shots a second, with time to turn and fly.
+    Step(3.0);
+    EXPECT_EQ(summary.data()["enemies_killed"], 1) << "the circle took the pistol's bullets";
 }
 
 constexpr int kWidth = 540, kHeight = 960;
