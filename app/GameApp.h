@@ -28,17 +28,20 @@ public:
     bool Start(std::string& error);
     /// Runs frames until the frame count is reached or the game quits; returns the exit code.
     int Run();
+    /// One frame: events, the step and its timing; false once the run is over. Run() calls it
+    /// in its loop; whoever drives the frames itself (the start-up benchmark) calls it alone.
+    bool Frame();
 
     /// Frames run so far.
     long long FrameCount() const;
     /// An object of a loaded scene by its path from the scene's roots, or null.
     const engine::GameObject* FindObject(std::string_view scene, std::string_view path) const;
+    /// The running game's runtime (after Start), for whoever drives it from outside.
+    engine::Runtime& runtime() { return _host->runtime(); }
 
 private:
     void HandleEvent(const SDL_Event& event);
     void PumpEvents();
-    /// One frame: events, the step and its timing; false once the run is over.
-    bool Frame();
     /// After the last frame: the frame figures, the shutdown, the files asked for.
     int Finish();
     void Shutdown();

@@ -288,7 +288,7 @@ void BM_RawBox2DStep(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(4000)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);
+    b->Arg(250)->Arg(1000)->Arg(4000)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_GameplayFrame)->Apply(Sizes);
