@@ -41,6 +41,41 @@ constexpr const char* kStartScene = "Start";
 // Objects of the start scene that drive the normal start-up flow; `--scene` leaves them off.
 constexpr const char* kStartupFlowTag = "StartupFlow";
 
+// What the stats file's timeline follows, second by second: the summary members the game's
+// services keep current.
+std::vector<engine::RunTimeline::Series> TimelineSeries() {
+    return {{"session_state", "/session_state"},     {"wallet_coin", "/wallet/Coin"},
+            {"wallet_green", "/wallet/Green"},       {"wallet_red", "/wallet/Red"},
+            {"wall_health", "/wall_health"},         {"wall_health_max", "/wall_health_max"},
+            {"wall_repairs", "/wall_repairs"},       {"enemies_alive", "/enemies_alive"},
+            {"enemies_spawned", "/enemies_spawned"}, {"enemies_killed", "/enemies_killed"},
+            {"cars_refueled", "/cars_refueled"},     {"resources_lying", "/resources_lying"}};
+}
+
+// The stats file's text: the summary two spaces a level, then the timeline (when there is
+// one) with each of its lists on one line, so a long run's file stays short to read.
+std::string StatsText(const nlohmann::ordered_json& summary,
+                      const nlohmann::ordered_json& timeline) {
+    std::string text = summary.dump(2);
+    if (!timeline.is_object())
+        return text;
+    if (summary.empty()) {
+        text = "{\n";
+    } else {
+        text.erase(text.size() - 2);  // the closing "\n}"
+        text += ",\n";
+    }
+    text += "  \"timeline\": {";
+    const char* comma = "";
+    for (auto it = timeline.begin(); it != timeline.end(); ++it) {
+        text += comma;
+        text += "\n    " + nlohmann::ordered_json(it.key()).dump() + ": " + it.value().dump();
+        comma = ",";
+    }
+    text += "\n  }\n}";
+    return text;
+}
+
 // Who the game is to the platform.
 engine::AppIdentity GameIdentity() {
     return {.title = "Station Siege", .folderName = "station-siege", .logName = "siege"};
@@ -90,6 +125,9 @@ bool GameApp::Start(std::string& error) {
         }
         _script.emplace(std::move(events));
     }
+
+    if (!_options.stats.empty())
+        _timeline.emplace(TimelineSeries());
 
     _dataFolder = platform::ResolveDataFolder(_options.dataDir, identity.folderName, error);
     if (_dataFolder.empty())
@@ -295,6 +333,8 @@ bool GameApp::Frame() {
     }
     _frameClock.last = begin;
     rt.Step(dt);
+    if (_timeline)
+        _timeline->Advance(rt.time().time, _summary);
 
     double ms = std::chrono::duration<double, std::milli>(clock::now() - begin).count();
     _frameClock.msSum += ms;
@@ -372,6 +412,6 @@ bool GameApp::WriteStats(std::string& error) {
         error = "cannot write stats file " + _options.stats;
         return false;
     }
-    file << out.dump(2) << "\n";
+    file << StatsText(out, _timeline ? _timeline->ToJson() : nlohmann::ordered_json()) << "\n";
     return static_cast<bool>(file);
 }

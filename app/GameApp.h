@@ -13,6 +13,7 @@
 #include "GameOptions.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/RunSummary.h"
+#include "engine/core/RunTimeline.h"
 #include "engine/di/Container.h"
 #include "engine/host/FrameHost.h"
 #include "engine/platform/InputScript.h"
@@ -60,6 +61,8 @@ private:
     std::unique_ptr<engine::di::Container> _appScope;
     std::unique_ptr<engine::host::FrameHost> _host;
     engine::RunSummary _summary;
+    // The summary's figures second by second, kept only when a stats file is asked for.
+    std::optional<engine::RunTimeline> _timeline;
     std::optional<engine::platform::InputScriptPlayer> _script;
     std::optional<Autoplay::AutoplayBot> _bot;
     bool _shutDown = false;

@@ -87,12 +87,15 @@ void Resource::AnimateToTarget(engine::Transform& target,
 void Resource::ResetResource() {
     SetCollectable(false);
     OnResourceRecycled.Clear();
+    OnCollectableChanged.Clear();
     transform().SetPosition(engine::Vec3{0, 0, 0});
 }
 
 void Resource::SetCollectable(bool collectable) {
-    if (_collider2D)
-        _collider2D->SetEnabled(collectable);
+    if (!_collider2D || _collider2D->enabled() == collectable)
+        return;
+    _collider2D->SetEnabled(collectable);
+    OnCollectableChanged.Invoke(collectable);
 }
 
 bool Resource::IsCollectable() const {

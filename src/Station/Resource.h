@@ -25,6 +25,10 @@ public:
     /// Raised when the resource has arrived where it was sent; the wallet subscribes at spawn
     /// and takes the resource back. Emptied by ResetResource.
     engine::Event<Resource&> OnResourceRecycled;
+    /// Raised when the resource starts (true) or stops (false) being collectable; the wallet
+    /// subscribes after Initialize to count the resources lying in the world. Emptied by
+    /// ResetResource, once the resource is no longer collectable.
+    engine::Event<bool> OnCollectableChanged;
     /// Editor: shows the kind's sprite.
     engine::render::SpriteRenderer* resourceIcon = nullptr;
 
@@ -42,7 +46,7 @@ public:
     void AnimateToTarget(
         engine::Transform& target,
         std::function<void(VornFramework::Data::ResourceData*)> OnAnimationComplete);
-    /// Takes it out of play: not collectable, no recycling subscribers, at the world origin.
+    /// Takes it out of play: not collectable, no subscribers, at the world origin.
     void ResetResource();
 
     /// Switches the pick-up collider (a unit on its way to the resource bar is not collectable).

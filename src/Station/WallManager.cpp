@@ -38,6 +38,7 @@ void WallManager::OnCreate() {
     _currentWallHealth = _startWallHealth;
     if (_wallHealthBar)
         _wallHealthBar->SetFillAmount(1);
+    _runSummary->Set("wall_repairs", _repairs);
     RefreshLabels();
 }
 
@@ -56,6 +57,8 @@ bool WallManager::RepairWall() {
     _currentWallHealth = _startWallHealth;
     _resourceManager->PayResource(resource, _currentRepairCost);
     _currentRepairCost += kRepairCostRise;
+    ++_repairs;
+    _runSummary->Set("wall_repairs", _repairs);
     RefreshLabels();
     return true;
 }
@@ -73,6 +76,7 @@ void WallManager::ShowHealth() {
         _wallHealthLabel->SetText(
             fmt::format(fmt::runtime(kHealthFormat), _currentWallHealth, _startWallHealth));
     _runSummary->Set("wall_health", _currentWallHealth);
+    _runSummary->Set("wall_health_max", _startWallHealth);
 }
 
 void WallManager::RefreshLabels() {

@@ -30,7 +30,7 @@ public:
     void Fields(engine::content::FieldVisitor& v);
 
     /// Container hook: the wallet, the player's manager (for the dead flag) and the run
-    /// summary, which shows the wall's health at exit.
+    /// summary, which shows the wall's health, its full health and the repairs paid for.
     void Construct(VornFramework::Managers::Gameplay::ResourcesManager& resourceManager,
                    VornFramework::Managers::Gameplay::PlayerManager& playerManager,
                    engine::RunSummary& runSummary);
@@ -64,6 +64,7 @@ private:
     engine::ui::Text* _wallHealthLabel = nullptr;
     int _currentRepairCost = 0;
     int _currentWallHealth = 0;
+    int _repairs = 0;
     VornFramework::Managers::Gameplay::ResourcesManager* _resourceManager = nullptr;
     VornFramework::Managers::Gameplay::PlayerManager* _playerManager = nullptr;
     engine::RunSummary* _runSummary = nullptr;

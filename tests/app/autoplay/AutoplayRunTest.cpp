@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -67,6 +69,51 @@ TEST(AutoplayRun, TenMinutesGoThroughALossAndBackIntoAFreshGame) {
     EXPECT_TRUE(run.stats.contains("first_loss_seconds")) << run.stats.dump();
 }
 
+TEST(AutoplayRun, TheStatsTimelineFollowsTheRunSecondBySecond) {
+    // Twenty seconds of the bot: zombies come, die and hit the wall, coins come and go.
+    test::GameRun run = Play("autoplay-timeline", 1, true, "1000");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json& stats = run.stats;
+    // Game time stands still on a lost screen; this run must not get there to end on a mark.
+    ASSERT_FALSE(stats.contains("loss_seconds")) << "the wall fell: shorten the run";
+    const nlohmann::json& line = stats["timeline"];
+    ASSERT_TRUE(line.is_object()) << stats.dump();
+    EXPECT_EQ(line["interval_seconds"], 1);
+
+    // One sample for every second of game time, every list as long as the clock.
+    const nlohmann::json& seconds = line["seconds"];
+    ASSERT_EQ(seconds.size(), 20u);
+    for (std::size_t i = 0; i < seconds.size(); ++i) ASSERT_EQ(seconds[i], i + 1);
+    for (auto it = line.begin(); it != line.end(); ++it) {
+        if (it.value().is_array()) {
+            EXPECT_EQ(it.value().size(), seconds.size()) << it.key();
+        }
+    }
+
+    // The run ends on a whole second, so the last sample is the run's end figures.
+    for (const char* key :
+         {"enemies_spawned", "enemies_killed", "enemies_alive", "wall_health", "wall_health_max",
+          "wall_repairs", "cars_refueled", "resources_lying", "session_state"})
+        EXPECT_EQ(line[key].back(), stats[key]) << key;
+    EXPECT_EQ(line["wallet_coin"].back(), stats["wallet"].value("Coin", nlohmann::json()));
+
+    // What holds second by second, and that there was something to follow.
+    int mostAlive = 0;
+    for (std::size_t i = 0; i < seconds.size(); ++i) {
+        if (line["enemies_spawned"][i].is_null())
+            continue;
+        int spawned = line["enemies_spawned"][i], killed = line["enemies_killed"][i];
+        int alive = line["enemies_alive"][i];
+        EXPECT_GE(alive, 0) << i;
+        EXPECT_LE(alive + killed, spawned) << i;
+        EXPECT_LE(line["wall_health"][i].get<int>(), line["wall_health_max"][i].get<int>()) << i;
+        EXPECT_GE(line["resources_lying"][i].get<int>(), 0) << i;
+        mostAlive = std::max(mostAlive, alive);
+    }
+    EXPECT_GT(mostAlive, 0);
+    EXPECT_GT(stats["enemies_killed"].get<int>(), 0);
+}
+
 class AutoplayAgainstIdle : public ::testing::TestWithParam<int> {};
 
 TEST_P(AutoplayAgainstIdle, TheBotHoldsTheWallLongerThanNoInput) {
@@ -85,6 +132,10 @@ TEST_P(AutoplayAgainstIdle, TheBotHoldsTheWallLongerThanNoInput) {
     EXPECT_GT(botLoss, idleLoss) << bot.stats.dump();
     // Nobody presses restart on the idle run's lost screen: the game stands there.
     EXPECT_EQ(idle.stats["session_states"], nlohmann::json::parse(R"(["Playing", "Lose"])"));
+    // Game time stands still on it: the timeline's last second is the one before the loss.
+    const nlohmann::json& seconds = idle.stats["timeline"]["seconds"];
+    ASSERT_FALSE(seconds.empty()) << idle.stats.dump();
+    EXPECT_EQ(seconds.back().get<double>(), std::floor(idleLoss));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayAgainstIdle, ::testing::Values(1, 2, 3), test::RowName{});

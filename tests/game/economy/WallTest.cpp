@@ -52,6 +52,8 @@ TEST_F(WallWorld, StartsWholeWithItsLabels) {
     EXPECT_EQ(cost->text, "20");
     EXPECT_FLOAT_EQ(bar->fillAmount, 1);
     EXPECT_EQ(summary.data()["wall_health"], 40);
+    EXPECT_EQ(summary.data()["wall_health_max"], 40);
+    EXPECT_EQ(summary.data()["wall_repairs"], 0);
     auto* actor = Get<Wall>("Wall");
     EXPECT_EQ(actor->_wallManager, wall);
     EXPECT_EQ(actor->entityType, Wall::EntityType::Static);
@@ -114,6 +116,7 @@ TEST_P(Repairs, NeedTheFullCostAndADamagedWall) {
         EXPECT_EQ(wall->currentWallHealth(), 40 - c.attacks);
         EXPECT_EQ(cost->text, "20");
         EXPECT_TRUE(heard.empty()) << "a refused repair pays nothing";
+        EXPECT_EQ(summary.data()["wall_repairs"], 0);
     }
 }
 
@@ -136,6 +139,7 @@ TEST_F(WallWorld, EveryRepairCostsTenMoreAndTheFallenStayFallen) {
     EXPECT_EQ(wallet->PeekResourceAmount(red), 910);
     EXPECT_EQ(cost->text, "50");
     EXPECT_EQ(health->text, "40 / 40 HP");
+    EXPECT_EQ(summary.data()["wall_repairs"], 3);
     EXPECT_TRUE(playerManager->IsDead()) << "a repair does not bring the player back";
 }
 

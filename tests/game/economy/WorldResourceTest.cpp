@@ -113,5 +113,30 @@ TEST_F(WorldResource, AReusedCloneComesBackCleanForItsNewKind) {
     EXPECT_EQ(again->OnResourceRecycled.Count(), 1u) << "only this spawn's wallet handler";
 }
 
+TEST_F(WorldResource, TheSummaryCountsWhatLiesWaitingToBePickedUp) {
+    Load(R"([{"name": "Player", "transform": {"position": [1, 0, 0]}}])");
+    engine::Transform& player = scene->Find("Player")->transform();
+    auto lying = [&] { return summary.data()["resources_lying"].get<int>(); };
+    EXPECT_EQ(lying(), 0);
+    Resource* a = wallet->SpawnResource({0, 0, 0}, coin, true);
+    wallet->SpawnResource({2, 0, 0}, red, false);
+    Resource* c = wallet->SpawnResource({3, 0, 0}, green, false);
+    EXPECT_EQ(lying(), 3);
+    // One picked up leaves at once; one sent to the bar is never collectable again.
+    a->AnimateToTarget(player, nullptr);
+    c->SetCollectable(false);
+    c->SetCollectable(false);
+    EXPECT_EQ(lying(), 1);
+    Step(0.6);
+    ASSERT_FALSE(a->gameObject().activeSelf());
+    EXPECT_EQ(lying(), 1);
+    // The clone handed out again counts once, with no handler left from its first spawn.
+    Resource* again = wallet->SpawnResource({0, 0, 0}, coin, true);
+    EXPECT_EQ(again, a);
+    EXPECT_EQ(lying(), 2);
+    wallet->RecycleResource(*again);
+    EXPECT_EQ(lying(), 1);
+}
+
 }  // namespace
 }  // namespace economy_test

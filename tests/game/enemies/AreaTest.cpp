@@ -180,6 +180,9 @@ TEST_F(Areas, LockingFadesTheOverlayInOpensTheDoorAndRecyclesTheSurvivorsButNotT
     EXPECT_EQ(InPlay(kMeleeZombie), 0) << "the dead one after its shrink, the others now";
     EXPECT_EQ(InPlay(kHarmlessZombie), 2) << "the waves' enemies stay";
     EXPECT_EQ(manager->enemiesKilled(), 1) << "recycled, not killed";
+    // Of five spawned, one died and two went back alive: the waves' two are left.
+    EXPECT_EQ(manager->enemiesAlive(), 2);
+    EXPECT_EQ(summary.data()["enemies_alive"], 2);
 }
 
 TEST_F(Areas, APointEntryWithoutPointsSaysSoAndTheOtherEntriesGoOn) {

@@ -178,9 +178,11 @@ TEST_F(Enemies, ADeadEnemyDropsOnceShrinksAndLiesInThePoolAtTheOriginWithoutList
     int died = 0;
     enemy->OnEnemyDied.Add([&died](BaseEnemy&) { ++died; });
     Steps(2);
+    EXPECT_EQ(summary.data()["enemies_alive"], 1);
     enemy->Damage(3);
     enemy->Damage(1);  // again during the shrink: reported, but no second death
     EXPECT_EQ(died, 2);
+    EXPECT_EQ(summary.data()["enemies_alive"], 0) << "a dying enemy is no longer alive";
     EXPECT_TRUE(enemy->IsInState(EnemyStateType::Death));
     EXPECT_FALSE(enemy->collider2D->enabled());
     Step(0.3);
@@ -195,6 +197,7 @@ TEST_F(Enemies, ADeadEnemyDropsOnceShrinksAndLiesInThePoolAtTheOriginWithoutList
     EXPECT_EQ(InPlay(kMeleeZombie), 0);
     EXPECT_EQ(summary.data()["enemies_spawned"], 1);
     EXPECT_EQ(summary.data()["enemies_killed"], 1);
+    EXPECT_EQ(summary.data()["enemies_alive"], 0) << "its recycling takes no second one off";
     // One coin and one red, dropped once.
     Step(0.2);
     const auto* coins = Get<Core::Managers::Pooling::ResourcesPoolManager>("Context/ResourcePool")

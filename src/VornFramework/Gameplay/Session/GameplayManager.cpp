@@ -80,10 +80,14 @@ void GameplayManager::InitializeGameplay() {
 
 void GameplayManager::OnGameplayStateChanged(ReroruVararivStateType state) {
     _runSummary->Append("session_states", std::string(ToString(state)));
-    // The game time of the run's first fall of the wall, from the start of the program.
-    if (state == ReroruVararivStateType::Lose &&
-        !_runSummary->data().contains("first_loss_seconds"))
-        _runSummary->Set("first_loss_seconds", runtime().time().time);
+    _runSummary->Set("session_state", std::string(ToString(state)));
+    // The game time of every fall of the wall and of the run's first, from the start of the
+    // program.
+    if (state == ReroruVararivStateType::Lose) {
+        if (!_runSummary->data().contains("first_loss_seconds"))
+            _runSummary->Set("first_loss_seconds", runtime().time().time);
+        _runSummary->Append("loss_seconds", runtime().time().time);
+    }
     if (state == ReroruVararivStateType::Exit)
         _signalBus->Fire(Signals::OpenLobbySignal{});
 }

@@ -2,7 +2,8 @@
 // The gameplay scene's driver. On its first frame it builds the session's machine and starts
 // play; when the session reaches Exit it asks the application for the lobby. It also hands the
 // platform's back key to the session, and the run summary notes every session state entered
-// ("session_states").
+// ("session_states"), the one the session is in ("session_state") and the game time of every
+// loss ("loss_seconds", the first also as "first_loss_seconds").
 #include <memory>
 #include <optional>
 

@@ -43,6 +43,7 @@ void ResourcesManager::Construct(
 void ResourcesManager::OnCreate() {
     // The summary shows the wallet from the start, empty until something is collected.
     Changed();
+    _runSummary->Set("resources_lying", _resourcesLying);
 }
 
 Resource* ResourcesManager::SpawnResource(engine::Vec3 startPosition, ResourceData* resourceData,
@@ -56,6 +57,10 @@ Resource* ResourcesManager::SpawnResource(engine::Vec3 startPosition, ResourceDa
     }
     resource->OnResourceRecycled.Add([this](Resource& r) { RecycleResource(r); });
     resource->Initialize(resourceData);
+    resource->OnCollectableChanged.Add([this](bool collectable) {
+        _resourcesLying += collectable ? 1 : -1;
+        _runSummary->Set("resources_lying", _resourcesLying);
+    });
     resource->Spawn(animateSpawn);
     return resource;
 }

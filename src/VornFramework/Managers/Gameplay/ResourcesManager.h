@@ -40,7 +40,7 @@ public:
     void Fields(engine::content::FieldVisitor& v);
 
     /// Container hook: the bus the wallet announces on, the pool of world resources and the
-    /// run summary that shows the wallet at exit.
+    /// run summary that shows the wallet and the resources lying in the world to be picked up.
     void Construct(engine::di::SignalBus& signalBus,
                    Core::Managers::Pooling::ResourcesPoolManager& resourcesPoolManager,
                    engine::RunSummary& runSummary);
@@ -86,6 +86,8 @@ private:
     Core::Managers::Pooling::ResourcesPoolManager* _resourcesPoolManager = nullptr;
     engine::RunSummary* _runSummary = nullptr;
     std::unordered_map<Data::ResourceData*, int> _collectedResources;
+    // Spawned resources that can be picked up now (not yet sent flying anywhere).
+    int _resourcesLying = 0;
 };
 
 }  // namespace VornFramework::Managers::Gameplay

@@ -47,11 +47,17 @@ BaseEnemy* EnemiesManager::Spawn(engine::Vec3 spawnPosition,
         enemy->SetScale({kBossScale, kBossScale, 1});
     enemy->StartMoving(enemyFollowTarget);
     ++_enemiesSpawned;
+    ++_enemiesAlive;
     Report();
     return enemy;
 }
 
 void EnemiesManager::OnEnemyRecycled(BaseEnemy& enemy) {
+    // One taken back without dying (its area was cleared) leaves the living too.
+    if (!enemy.IsInState(EnemyStateType::Death)) {
+        --_enemiesAlive;
+        Report();
+    }
     enemy.SetPosition({0, 0, 0});
     enemy.ResetEnemy();
     _enemiesPoolManager->ReleaseObject(enemy.gameObject());
@@ -62,6 +68,7 @@ void EnemiesManager::OnEnemyDied(BaseEnemy& enemy) {
     if (enemy.IsInState(EnemyStateType::Death))
         return;
     ++_enemiesKilled;
+    --_enemiesAlive;
     Report();
 }
 
@@ -70,6 +77,7 @@ void EnemiesManager::Report() {
         return;
     _runSummary->Set("enemies_spawned", _enemiesSpawned);
     _runSummary->Set("enemies_killed", _enemiesKilled);
+    _runSummary->Set("enemies_alive", _enemiesAlive);
 }
 
 }  // namespace VornFramework::Managers::Gameplay

@@ -2,7 +2,8 @@
 // Puts enemies into the world and takes them back: clones of enemy templates from the
 // enemies' pool, placed under one container and sent to one follow target. An enemy that
 // asks to be recycled goes back to the world origin, forgets its listeners and returns to
-// the pool. The run summary counts the enemies spawned and killed.
+// the pool. The run summary counts the enemies spawned, killed and alive (spawned, neither
+// dead nor taken back).
 #include "VornFramework/Managers/Gameplay/Enemies/BaseEnemy.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Component.h"
@@ -48,6 +49,7 @@ public:
 
     int enemiesSpawned() const { return _enemiesSpawned; }
     int enemiesKilled() const { return _enemiesKilled; }
+    int enemiesAlive() const { return _enemiesAlive; }
 
 protected:
     void OnCreate() override;
@@ -63,6 +65,7 @@ private:
     engine::RunSummary* _runSummary = nullptr;
     int _enemiesSpawned = 0;
     int _enemiesKilled = 0;
+    int _enemiesAlive = 0;
 };
 
 }  // namespace VornFramework::Managers::Gameplay
