@@ -204,6 +204,8 @@ bool GameApp::Start(std::string& error) {
         if (_gameOptions.autoplay)
             _bot.emplace(rt);
         if (!_options.scene.empty()) {
+            if (engine::di::Container* projectScope = loader.ScopeOf(*start))
+                PrepareDirectSceneRun(*projectScope);
             engine::Scene& content = loader.LoadScene(_options.scene, loader.ScopeOf(*start));
             _summary.Append("scenes_loaded", content.name());
         }

@@ -1,6 +1,7 @@
 #include "GameContent.h"
 
 #include "Core/Input/InputRegistration.h"
+#include "Core/Managers/GameSettingsManager.h"
 #include "Core/Managers/ShellRegistration.h"
 #include "Core/StateMachine/StateMachineUpdater.h"
 #include "Core/View/ViewRegistration.h"
@@ -23,4 +24,10 @@ void RegisterGameContent(engine::content::ComponentRegistry& registry,
     RegisterJoystickContent(registry, assets);
     RegisterGameplayScreens(registry, assets);
     RegisterLobbyContent(registry);
+}
+
+void PrepareDirectSceneRun(engine::di::Container& projectScope) {
+    // Reading the settings finishes at once: the files are read as the task starts.
+    if (auto* settings = projectScope.TryResolve<Core::Managers::GameSettingsManager>())
+        (void)settings->Load();
 }

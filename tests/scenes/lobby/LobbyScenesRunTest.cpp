@@ -27,6 +27,8 @@ SDL_Surface* RunAndShoot(const std::string& scene, const std::string& script,
          png.string(), "--screenshot-frame", "100", "--data-dir", dir.string(), "--seed", "1"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    // Without the start-up flow the texts still come from the translations, not their keys.
+    EXPECT_NE(run.output.find("Translations loaded for"), std::string::npos) << run.output;
     SDL_Surface* shot = IMG_Load(png.string().c_str());
     EXPECT_NE(shot, nullptr) << IMG_GetError() << "\n" << run.output;
     return shot;
