@@ -46,6 +46,8 @@ constexpr float kFieldLeft = -4.2f, kFieldRight = 4.2f, kFieldBottom = -1.3f, kF
 constexpr float kPickUpReach = 7;
 // Zombies further up than this are still walking in, out of any weapon's reach.
 constexpr float kZombiesInPlay = 12;
+// Beyond this from a pay-in circle's centre the player is out of it (its radius is 1).
+constexpr float kOutsideCircle = 1.5f;
 // A zombie below this height is at the wall (its top is at -1.9) or a step from it.
 constexpr float kWallUnderAttack = -0.5f;
 
@@ -223,7 +225,19 @@ bool AutoplayBot::DecideGameplay(Intent& intent) {
             (!circle->isPaying() && !wallet->CanAfford(circle->price().resource, left)))
             continue;
         Vec2 centre = Flat(circle->transform().position());
-        if ((centre - me).Length() > kArrived)
+        float distance = (centre - me).Length();
+        // A circle takes what the wallet holds as the player steps in, and no more: with the
+        // rest in the wallet now, step out of it and in again.
+        if (distance <= kArrived && !circle->isPaying())
+            _reenterCircle = true;
+        if (_reenterCircle && distance < kOutsideCircle) {
+            Vec2 out = me - centre;
+            out = out.Length() < 0.01f ? Vec2{0, 1} : out.Normalized();
+            intent.walkTo = ClampToField(centre + out * (kOutsideCircle + kArrived));
+            return true;
+        }
+        _reenterCircle = false;
+        if (distance > kArrived)
             intent.walkTo = centre;
         return true;
     }

@@ -13,7 +13,8 @@
 //   - a level-up button (the station, the wall, the far lane) is affordable: tap it;
 //   - a pay-in circle whose remaining price the wallet holds: walk into it and stand still
 //     until it is paid (one crossed on the way keeps the player while it takes payment: what
-//     is paid stays with the circle);
+//     is paid stays with the circle); a circle that stopped taking payment before it was
+//     paid is left and entered again, as it only takes what the wallet holds on entry;
 //   - a resource lying beyond the pick-up reach, while no zombie is at the wall: walk to it;
 //   - zombies in the play area: stand a few units from the one nearest the wall, inside the
 //     weapons' reach, and let the weapons fire;
@@ -85,6 +86,8 @@ private:
     // Where a press on the joystick area is tried next, cycled when a press is taken by
     // something else (a tappable zombie, a button).
     int _pressCandidate = 0;
+    // Stepping out of a pay-in circle to walk in again (its payment has stopped).
+    bool _reenterCircle = false;
 };
 
 }  // namespace Autoplay
