@@ -25,6 +25,7 @@
 #include "engine/physics/Register.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/ResidentMemory.h"
 #include "engine/render/Register.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -76,6 +77,9 @@ std::string StatsText(const nlohmann::ordered_json& summary,
     return text;
 }
 
+// The longest input script read: a recording of days of play.
+constexpr std::uintmax_t kScriptLimit = 1024u * 1024u * 1024u;
+
 // Who the game is to the platform.
 engine::AppIdentity GameIdentity() {
     return {.title = "Station Siege", .folderName = "station-siege", .logName = "siege"};
@@ -112,18 +116,34 @@ bool GameApp::Start(std::string& error) {
 
     if (!_options.inputScript.empty()) {
         engine::FileReadError failure;
-        std::optional<std::string> text = engine::ReadWholeFile(_options.inputScript, failure);
+        // A recording of a long run is long: a line for most frames.
+        std::optional<std::string> text =
+            engine::ReadWholeFile(_options.inputScript, failure, kScriptLimit);
         if (!text) {
             error = "cannot read input script " + _options.inputScript + ": " + failure.reason;
             return false;
         }
         std::vector<platform::ScriptedEvent> events;
+        std::vector<platform::ScriptedFrameTime> frameTimes;
         std::string why;
-        if (!platform::ParseInputScript(*text, events, why)) {
+        if (!platform::ParseInputScript(*text, events, why, &frameTimes)) {
             error = "input script " + _options.inputScript + ":" + why;
             return false;
         }
-        _script.emplace(std::move(events));
+        _script.emplace(std::move(events), std::move(frameTimes));
+    }
+    if (!_options.record.empty()) {
+        std::error_code same;
+        if (!_options.inputScript.empty() &&
+            std::filesystem::equivalent(_options.record, _options.inputScript, same)) {
+            error = "--record would write over the input script it plays";
+            return false;
+        }
+        _recorder.emplace();
+        if (!_recorder->Open(_options.record, RecordingHeader(), error)) {
+            error = "cannot record input: " + error;
+            return false;
+        }
     }
 
     if (!_options.stats.empty())
@@ -156,6 +176,9 @@ bool GameApp::Start(std::string& error) {
     host.audio().LoadMixer("Audio/Mixer.json");
     if (_options.safeArea)
         host.screen().SetSimulatedSafeArea(*_options.safeArea);
+    // A scripted run's gamepads are the script's; none is opened.
+    if (_script)
+        host.input().SetScriptedDevices(true);
     // The command line counts frames from 0; the runtime's first frame is 1.
     if (!_options.screenshot.empty())
         host.renderer().ScheduleScreenshot(_options.screenshot, _options.screenshotFrame + 1);
@@ -218,6 +241,8 @@ bool GameApp::Start(std::string& error) {
 
 void GameApp::HandleEvent(const SDL_Event& event) {
     engine::Runtime& rt = _host->runtime();
+    if (_recorder)
+        _recorder->Record(rt.time().frameCount + 1, event);
     _host->input().HandleEvent(event);
     _host->events().QueueSdlEvent(event);
     switch (event.type) {
@@ -250,8 +275,13 @@ void GameApp::PumpEvents() {
         HandleEvent(event);
     }
     if (_script)
-        for (const SDL_Event& e : _script->Due(_host->runtime().time().frameCount + 1))
+        for (const SDL_Event& e : _script->Due(_host->runtime().time().frameCount + 1)) {
+            // A replayed resize resizes the window, which the renderer reads the screen from.
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                SDL_SetWindowSize(_host->renderer().window().sdlWindow(), e.window.data1,
+                                  e.window.data2);
             HandleEvent(e);
+        }
     // The bot's touches take the same way as a finger's.
     if (_bot)
         for (const SDL_Event& e : _bot->NextEvents()) HandleEvent(e);
@@ -323,20 +353,35 @@ bool GameApp::Frame() {
     auto begin = clock::now();
     _frameClock.begin = begin;
     PumpEvents();
-    if (rt.quitRequested())
+    if (rt.quitRequested()) {
+        if (_recorder)
+            _recorder->Flush();
         return false;
+    }
+    const long long frame = rt.time().frameCount + 1;
     float dt;
+    std::optional<float> scripted = _script ? _script->FrameTime(frame) : std::nullopt;
     if (_options.fixedDt > 0) {
         dt = static_cast<float>(_options.fixedDt);
+    } else if (scripted) {
+        dt = *scripted;
     } else {
         dt = std::chrono::duration<float>(begin - _frameClock.last).count();
         if (rt.time().frameCount == 0)
             dt = 1.0f / 60.0f;
     }
     _frameClock.last = begin;
+    if (_recorder) {
+        // A real-time run's frames differ in length; a replay needs each one's.
+        if (_options.fixedDt <= 0)
+            _recorder->RecordFrameTime(frame, dt);
+        // Out before the frame runs, so a frame that crashes leaves its input behind.
+        _recorder->Flush();
+    }
     rt.Step(dt);
     if (_timeline)
         _timeline->Advance(rt.time().time, _summary);
+    SampleMemory(false);
 
     double ms = std::chrono::duration<double, std::milli>(clock::now() - begin).count();
     _frameClock.msSum += ms;
@@ -361,6 +406,11 @@ int GameApp::Finish() {
     _summary.Set("frame_ms_mean", c.measured ? c.msSum / static_cast<double>(c.measured) : 0.0);
     _summary.Set("frame_ms_max", c.msMax);
     long long lastFrame = FrameCount();
+    _summary.Set("state_fingerprint", StateFingerprint());
+    SampleMemory(true);
+    bool recorded = true;
+    if (_recorder)
+        recorded = _recorder->Close("the run ended after frame " + std::to_string(lastFrame));
     Shutdown();
     if (!_options.screenshot.empty()) {
         std::error_code ec;
@@ -377,6 +427,11 @@ int GameApp::Finish() {
             std::fprintf(stderr, "station-siege: %s\n", error.c_str());
             return 1;
         }
+    }
+    if (!recorded) {
+        std::fprintf(stderr, "station-siege: input recording incomplete: %s\n",
+                     _recorder->error().c_str());
+        return 1;
     }
     return 0;
 }
@@ -399,6 +454,79 @@ void GameApp::Shutdown() {
     if (_sdlStarted)
         SDL_Quit();
     _sdlStarted = false;
+}
+
+std::string GameApp::RecordingHeader() const {
+    const platform::LaunchOptions& o = _options;
+    std::string replay = "station-siege --input-script FILE --seed " + std::to_string(o.seed);
+    if (o.fixedDt > 0)
+        replay += fmt::format(" --fixed-dt {}", o.fixedDt);
+    replay += fmt::format(" --window {}x{}", o.windowWidth, o.windowHeight);
+    if (o.safeArea)
+        replay += fmt::format(" --safe-area {},{},{},{}", o.safeArea->x, o.safeArea->y,
+                              o.safeArea->width, o.safeArea->height);
+    if (!o.scene.empty())
+        replay += " --scene " + o.scene;
+    if (_gameOptions.onlineServices != "ok")
+        replay += " --online-services " + _gameOptions.onlineServices;
+    return "station-siege input recording\n"
+           "replay: " +
+           replay +
+           "\n"
+           "from the data folder (save and preferences) as this run found it" +
+           (o.fixedDt > 0 ? "" : "; every frame's length is recorded");
+}
+
+std::string GameApp::StateFingerprint() const {
+    // FNV-1a over the scenes in load order and their objects depth first.
+    std::uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](const void* data, size_t size) {
+        for (size_t i = 0; i < size; ++i) {
+            hash ^= static_cast<const unsigned char*>(data)[i];
+            hash *= 1099511628211ull;
+        }
+    };
+    if (!_host)
+        return "";
+    std::vector<const engine::GameObject*> stack;
+    for (const auto& scene : _host->runtime().scenes()) {
+        mix(scene->name().data(), scene->name().size());
+        for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it)
+            stack.push_back(it->get());
+        while (!stack.empty()) {
+            const engine::GameObject* object = stack.back();
+            stack.pop_back();
+            // What is out of play may lie anywhere: a headless run lays out no hidden screen.
+            if (!object->activeInHierarchy())
+                continue;
+            mix(object->name().data(), object->name().size());
+            const engine::Vec3 at = object->transform().position();
+            const float place[] = {at.x, at.y, at.z, object->transform().rotation()};
+            mix(place, sizeof place);
+            for (int i = object->childCount() - 1; i >= 0; --i)
+                stack.push_back(&object->GetChild(i));
+        }
+    }
+    return fmt::format("{:016x}", hash);
+}
+
+void GameApp::SampleMemory(bool atEnd) {
+    if (!_host)
+        return;
+    double now = _host->runtime().time().unscaledTime;
+    if (!atEnd && now < _nextMemorySample)
+        return;
+    std::optional<platform::ResidentMemory> memory = platform::ReadResidentMemory();
+    if (!memory)
+        return;
+    if (atEnd) {
+        _summary.Set("resident_kb_end", memory->currentKb);
+        _summary.Set("resident_kb_peak", memory->peakKb);
+        _summary.Set("anonymous_kb_end", memory->anonymousKb);
+    } else {
+        _summary.Append("anonymous_kb_by_minute", memory->anonymousKb);
+        _nextMemorySample += 60;
+    }
 }
 
 bool GameApp::WriteStats(std::string& error) {

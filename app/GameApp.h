@@ -16,6 +16,7 @@
 #include "engine/core/RunTimeline.h"
 #include "engine/di/Container.h"
 #include "engine/host/FrameHost.h"
+#include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/render/SpriteCatalogue.h"
@@ -50,6 +51,14 @@ private:
     static void BrowserFrame(void* app);
 #endif
     bool WriteStats(std::string& error);
+    /// The first lines of a recording: how to play it again.
+    std::string RecordingHeader() const;
+    /// A hash of which objects of every scene are in play (active) and where each stands, so
+    /// two runs that should match can be compared beyond their counts.
+    std::string StateFingerprint() const;
+    /// Memory into the run summary: the heap's resident part once a minute of the run's clock,
+    /// and at the end that and the whole resident figure with its peak.
+    void SampleMemory(bool atEnd);
 
     engine::platform::LaunchOptions _options;
     GameOptions _gameOptions;
@@ -64,8 +73,10 @@ private:
     // The summary's figures second by second, kept only when a stats file is asked for.
     std::optional<engine::RunTimeline> _timeline;
     std::optional<engine::platform::InputScriptPlayer> _script;
+    std::optional<engine::platform::InputRecorder> _recorder;
     std::optional<Autoplay::AutoplayBot> _bot;
     bool _shutDown = false;
+    double _nextMemorySample = 60;
     struct FrameClock {
         engine::FramePacer pacer;
         engine::FramePacer::Clock::time_point begin, last;

@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
                    "Load this content scene instead of the normal start-up flow");
     cli.add_option("--input-script", o.inputScript, "Feed scripted input from this file")
         ->check(CLI::ExistingFile);
+    cli.add_option("--record", o.record,
+                   "Write every input event, frame by frame, to this file as an input script");
     cli.add_option("--online-services", game.onlineServices,
                    "How the online services answer: ok, fail or hang")
         ->check(CLI::IsMember({"ok", "fail", "hang"}));

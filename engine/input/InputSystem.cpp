@@ -148,7 +148,10 @@ void InputSystem::ApplyEvent(const SDL_Event& e) {
             }
             break;
         case SDL_CONTROLLERDEVICEADDED:
-            OnGamepadAdded(e.cdevice.which);
+            if (!_scriptedDevices)
+                OnGamepadAdded(e.cdevice.which);
+            else if (!DeviceFor("Gamepad", e.cdevice.which))
+                AddDevice(std::make_unique<Gamepad>(e.cdevice.which));
             return;
         case SDL_CONTROLLERDEVICEREMOVED:
             RemoveBySource("Gamepad", e.cdevice.which);
@@ -162,13 +165,17 @@ void InputSystem::ApplyEvent(const SDL_Event& e) {
             // Without SDL's controller subsystem the events are scripted: the first one
             // brings its gamepad. With it, gamepads come only through their added event,
             // so late events of an unplugged one make no ghost.
-            if (!device && !SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
+            if (!device && (_scriptedDevices || !SDL_WasInit(SDL_INIT_GAMECONTROLLER))) {
                 device = &AddDevice(std::make_unique<Gamepad>(which));
             }
             break;
         }
         case SDL_JOYDEVICEADDED:
-            OnJoystickAdded(e.jdevice.which);
+            if (!_scriptedDevices)
+                OnJoystickAdded(e.jdevice.which);
+            else if (!DeviceFor("Joystick", e.jdevice.which) &&
+                     !DeviceFor("Gamepad", e.jdevice.which))
+                AddDevice(std::make_unique<Joystick>(e.jdevice.which));
             return;
         case SDL_JOYDEVICEREMOVED:
             RemoveBySource("Joystick", e.jdevice.which);
@@ -184,7 +191,7 @@ void InputSystem::ApplyEvent(const SDL_Event& e) {
             if (DeviceFor("Gamepad", which))
                 return;
             device = DeviceFor("Joystick", which);
-            if (!device && !SDL_WasInit(SDL_INIT_JOYSTICK)) {
+            if (!device && (_scriptedDevices || !SDL_WasInit(SDL_INIT_JOYSTICK))) {
                 device = &AddDevice(std::make_unique<Joystick>(which));
             }
             break;

@@ -39,6 +39,11 @@ public:
     void SetScreenSize(int width, int height);
     const ScreenSpace& Screen() const { return _screen; }
 
+    /// Gamepads and joysticks come from scripted input, not from SDL: an added event names the
+    /// instance number of a device that exists only in the script (none is opened), and the
+    /// first event of one the script never added brings it too. Off by default.
+    void SetScriptedDevices(bool scripted) { _scriptedDevices = scripted; }
+
     /// Queues an event for the next Update. Events the input system has no use for are
     /// ignored.
     void HandleEvent(const SDL_Event& event);
@@ -123,6 +128,7 @@ private:
     std::unordered_map<const InputControl*, std::vector<Hit>> _index;
     bool _indexDirty = true;
     bool _updating = false;
+    bool _scriptedDevices = false;
     int _dispatchDepth = 0;
     double _time = 0;
     std::unordered_map<std::int64_t, SDL_GameController*> _openGamepads;

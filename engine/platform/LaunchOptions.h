@@ -21,6 +21,7 @@ struct LaunchOptions {
     long long screenshotFrame = -1;
     std::string scene;        // a content scene to load instead of the normal start-up flow
     std::string inputScript;  // scripted input, one event a line
+    std::string record;       // every input event of the run written here as an input script
     std::optional<LogLevel> logLevel;
     std::string stats;  // JSON summary written at exit
     int windowWidth = 540;

@@ -1,6 +1,7 @@
 // Devices fed from SDL events: touches, gamepads, joysticks, focus and removal.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_touch.h>
 
 #include "InputTestSupport.h"
@@ -217,6 +218,30 @@ TEST(InputSystemUpdate, IsNotReentrant) {
     EXPECT_EQ(nested, 1);
     EXPECT_DOUBLE_EQ(system.Time(), 1.0);
     EXPECT_EQ(capture.Count("Input: Update was called from an input callback; ignored"), 1u);
+}
+
+// With SDL's controller subsystem running, as in the game, a script's gamepads are made from
+// its own events: an added event names a pad that no device index holds.
+TEST_F(InputFixture, AScriptsGamepadsComeFromTheScriptWhileSdlWatchesRealOnes) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    SDL_Event added{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = 42;
+    Frame(0, {added});
+    EXPECT_EQ(system.FindDevice("Gamepad"), nullptr) << "no pad at index 42 to open";
+
+    system.SetScriptedDevices(true);
+    Recorder submit(Action("Submit"));
+    Frame(1, {added, PadButton(42, SDL_CONTROLLER_BUTTON_A, true)});
+    ASSERT_NE(system.FindDevice("Gamepad"), nullptr);
+    EXPECT_EQ(system.FindDevice("Gamepad")->SourceId(), 42);
+    EXPECT_EQ(submit.Phases().size(), 2u) << "started and performed";
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 42;
+    Frame(2, {removed});
+    EXPECT_EQ(system.FindDevice("Gamepad"), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 }  // namespace
