@@ -40,13 +40,22 @@ test::GameRun Play(const fs::path& folder, const std::string& name, std::vector<
     return test::RunGame(args);
 }
 
-// What a replay must reproduce: the counts, the wallet, the wall, the states, and the hash of
-// where everything stands.
-const char* const kStateKeys[] = {"frames",           "game_seconds",    "wallet",
-                                  "wall_health",      "enemies_killed",  "enemies_spawned",
-                                  "cars_refueled",    "session_states",  "application_states",
-                                  "scenes_loaded",    "player_position", "first_loss_seconds",
-                                  "state_fingerprint"};
+// What a replay must reproduce: the counts, the wallet, the wall, the states, the hash of
+// where everything stands, and the timeline of the figures second by second.
+const char* const kStateKeys[] = {"frames",
+                                  "game_seconds",
+                                  "wallet",
+                                  "wall_health",
+                                  "enemies_killed",
+                                  "enemies_spawned",
+                                  "cars_refueled",
+                                  "session_states",
+                                  "application_states",
+                                  "scenes_loaded",
+                                  "player_position",
+                                  "first_loss_seconds",
+                                  "state_fingerprint",
+                                  "timeline"};
 
 nlohmann::json EndState(const nlohmann::json& stats) {
     nlohmann::json state = nlohmann::json::object();
