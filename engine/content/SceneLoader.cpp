@@ -44,6 +44,9 @@ struct SceneLoader::Build : ReferenceResolver {
     std::vector<json> keepAlive;  // template texts referred to by pending reads
     Namespace* current = nullptr;
     int depth = 0;
+    // The first object this build made: the top of everything it makes, so destroying it
+    // takes back a copy that failed part-way.
+    GameObject* first = nullptr;
 
     Build(SceneLoader& l, Scene& s) : loader(l), scene(s) {}
 
@@ -137,6 +140,8 @@ struct SceneLoader::Build : ReferenceResolver {
             if (j.contains("overrides"))
                 Fail(ns.file, here, "only a copy of a template has overrides");
             obj = parent ? &scene.CreateHeldObject(name, parent) : &scene.CreateHeldObject(name);
+            if (!first)
+                first = obj;
             if (j.contains("components")) {
                 const json& comps = j["components"];
                 if (!comps.is_array())
@@ -433,6 +438,11 @@ GameObject& SceneLoader::InstantiateAt(const TemplateRef& templ, Scene& scene, G
     Build b(*this, scene);
     Namespace& ns = b.NewNamespace(_assets->FileOf(templ.path).string());
     GameObject* root = nullptr;
+    // A copy that fails is taken back whole, also when it fails before its root is complete.
+    auto takeBack = [&] {
+        if (b.first)
+            _runtime->DestroyImmediate(*b.first);
+    };
     try {
         root = &b.BuildObject(j, parent, ns, "", "template");
         // Placed before it wakes, so its creation hooks see where it stands.
@@ -448,16 +458,13 @@ GameObject& SceneLoader::InstantiateAt(const TemplateRef& templ, Scene& scene, G
                 InjectComponent(*t, *c, scope);
         }
     } catch (const di::ResolveError& e) {
-        if (root)
-            _runtime->DestroyImmediate(*root);
+        takeBack();
         throw ContentError(ns.file + ": " + e.what());
     } catch (const nlohmann::json::exception& e) {
-        if (root)
-            _runtime->DestroyImmediate(*root);
+        takeBack();
         throw ContentError(ns.file + ": malformed content: " + e.what());
     } catch (...) {
-        if (root)
-            _runtime->DestroyImmediate(*root);
+        takeBack();
         throw;
     }
     // Switched off while still held, so releasing it wakes nothing.

@@ -508,6 +508,25 @@ TEST_F(Loading, AComponentThatCannotBeGivenItsCollaboratorsFailsNamingIt) {
     EXPECT_TRUE(bare.roots().empty());
 }
 
+// A copy whose file turns out bad part-way (a child's component without its type) is taken
+// back whole: nothing of it stays at the scene's roots or under the parent it was to join.
+TEST_F(Loading, ACopyThatFailsPartWayLeavesNothingBehind) {
+    engine::Scene& scene = Load(json::array({{{"name", "Shelf"}}}));
+    GameObject* shelf = scene.Find("Shelf");
+    ASSERT_NE(shelf, nullptr);
+    const size_t roots = scene.roots().size();
+    for (GameObject* parent : {static_cast<GameObject*>(nullptr), shelf}) {
+        try {
+            loader.Instantiate(TemplateRef{"Templates/BrokenLid"}, scene, parent);
+            ADD_FAILURE() << "a copy with a broken child was made";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("BrokenLid.json"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(scene.roots().size(), roots);
+    EXPECT_EQ(shelf->childCount(), 0);
+}
+
 TEST_F(Loading, ANumberTooLargeForAnyTypeIsAContentError) {
     auto dir =
         std::filesystem::temp_directory_path() / ("siege-huge-" + std::to_string(::getpid()));
