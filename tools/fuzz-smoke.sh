@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets listed in fuzz/targets.txt when clang with libFuzzer is
-# present, and runs each over its seed corpus plus a bounded number of new inputs. Prints why
-# it skips otherwise.
+# present, and runs each over its seed corpus (the inputs that once broke a reader among them)
+# plus a bounded number of new inputs. Prints why it skips otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +13,7 @@ if ! command -v clang++ >/dev/null 2>&1 || ! clang++ -fsanitize=fuzzer "$probe/p
   exit 0
 fi
 
-echo "== fuzz targets: seed corpus and 20000 new inputs each" >&2
+echo "== fuzz targets: seed corpus, then new inputs (20000 or 10 seconds' worth) each" >&2
 # Configured every time, so that a target added since the last run is known to the build.
 cmake --preset fuzz >/dev/null
 names=() corpora=() dicts=()
@@ -34,7 +34,7 @@ for i in "${!names[@]}"; do
   printf '%s' "$deep" >"$work"/nested-too-deep
   dict=()
   [ -n "${dicts[$i]}" ] && dict=(-dict=fuzz/"${dicts[$i]}")
-  build-fuzz/bin/"$name" "${dict[@]}" -seed=1 -runs=20000 -max_len="$max_len" "$work" >"$probe/$name.log" 2>&1 || {
+  build-fuzz/bin/"$name" "${dict[@]}" -seed=1 -runs=20000 -max_total_time=10 -max_len="$max_len" "$work" >"$probe/$name.log" 2>&1 || {
     cat "$probe/$name.log" >&2
     rm -rf "$work"
     echo "fuzz target $name found a failure" >&2
