@@ -1,7 +1,6 @@
 #include "GameApp.h"
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #if defined(__EMSCRIPTEN__)
@@ -23,6 +22,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Register.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/ResidentMemory.h"
@@ -537,11 +537,12 @@ bool GameApp::WriteStats(std::string& error) {
     for (auto it = _summary.data().begin(); it != _summary.data().end(); ++it)
         if (!out.contains(it.key()))
             out[it.key()] = it.value();
-    std::ofstream file(_options.stats, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        error = "cannot write stats file " + _options.stats;
+    // Written whole or not at all: a failed write keeps the stats of the run before.
+    const std::string text =
+        StatsText(out, _timeline ? _timeline->ToJson() : nlohmann::ordered_json()) + "\n";
+    if (!engine::platform::WriteFileAtomically(_options.stats, text, error)) {
+        error = "stats file not written: " + error;
         return false;
     }
-    file << StatsText(out, _timeline ? _timeline->ToJson() : nlohmann::ordered_json()) << "\n";
-    return static_cast<bool>(file);
+    return true;
 }

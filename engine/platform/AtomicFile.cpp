@@ -30,10 +30,22 @@ std::string TempPrefix(const std::filesystem::path& path) {
 }
 
 std::atomic<unsigned> g_tempCounter{0};
+std::atomic<WriteFaults*> g_faults{nullptr};
+
+// The injected fault for this step, or 0. A fault sets errno as the failing call would.
+int InjectedFault(WriteStep step, const std::filesystem::path& target) {
+    WriteFaults* faults = g_faults.load(std::memory_order_acquire);
+    int code = faults ? faults->Before(step, target) : 0;
+    if (code != 0)
+        errno = code;
+    return code;
+}
 
 // Opens a fresh new file next to the target; retries when a name is taken.
-int CreateTempFile(const std::filesystem::path& folder, const std::string& prefix,
-                   std::filesystem::path& tempPath) {
+int CreateTempFile(const std::filesystem::path& path, const std::filesystem::path& folder,
+                   const std::string& prefix, std::filesystem::path& tempPath) {
+    if (InjectedFault(WriteStep::Create, path) != 0)
+        return -1;
     for (int attempt = 0; attempt < 16; ++attempt) {
         tempPath = folder / fmt::format("{0}{1}-{2}", prefix, static_cast<long>(getpid()),
                                         g_tempCounter.fetch_add(1));
@@ -45,9 +57,15 @@ int CreateTempFile(const std::filesystem::path& folder, const std::string& prefi
     return -1;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(const std::filesystem::path& path, int fd, std::string_view bytes) {
     const char* data = bytes.data();
     size_t left = bytes.size();
+    if (int code = InjectedFault(WriteStep::Write, path); code != 0) {
+        // Part of the bytes reach the disk before the failure, as when it fills up.
+        [[maybe_unused]] ssize_t partial = ::write(fd, data, left / 2);
+        errno = code;
+        return false;
+    }
     while (left > 0) {
         ssize_t written = ::write(fd, data, left);
         if (written < 0) {
@@ -110,7 +128,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     const std::string prefix = TempPrefix(path);
     std::filesystem::path tempPath;
 
-    int fd = CreateTempFile(folder, prefix, tempPath);
+    int fd = CreateTempFile(path, folder, prefix, tempPath);
     if (fd < 0) {
         error = fmt::format("Could not create a new file for {0}: {1}", path.string(),
                             ErrnoText(errno));
@@ -123,20 +141,26 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         return false;
     };
 
-    if (!WriteAll(fd, bytes)) {
+    if (!WriteAll(path, fd, bytes)) {
         int code = errno;
         ::close(fd);
         return fail("write", code);
     }
     // Without this flush a power loss after the rename could leave an empty file behind.
-    if (::fsync(fd) != 0) {
+    if (InjectedFault(WriteStep::Flush, path) != 0 || ::fsync(fd) != 0) {
         int code = errno;
         ::close(fd);
         return fail("flush", code);
     }
+    if (InjectedFault(WriteStep::Close, path) != 0) {
+        int code = errno;
+        ::close(fd);
+        return fail("close", code);
+    }
     if (::close(fd) != 0)
         return fail("close", errno);
-    if (::rename(tempPath.c_str(), path.c_str()) != 0)
+    if (InjectedFault(WriteStep::Rename, path) != 0 ||
+        ::rename(tempPath.c_str(), path.c_str()) != 0)
         return fail("replace", errno);
 
     FlushFolder(folder);
@@ -151,6 +175,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 #endif
     error.clear();
     return true;
+}
+
+void InjectWriteFaults(WriteFaults* faults) {
+    g_faults.store(faults, std::memory_order_release);
 }
 
 }  // namespace engine::platform

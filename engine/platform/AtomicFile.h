@@ -19,4 +19,23 @@ namespace engine::platform {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string& error);
 
+/// The steps of a crash-safe write, in their order.
+enum class WriteStep { Create, Write, Flush, Close, Rename };
+
+/// Faults made to happen inside crash-safe writes, so that tests can see every writer of the
+/// game meet a full disk, a denied folder or a failing device.
+class WriteFaults {
+public:
+    virtual ~WriteFaults() = default;
+    /// Asked before each step of every write of `target`. An error number makes the step fail
+    /// with it as the system would have: a failed write step first puts part of the bytes on
+    /// disk, as a disk that fills up part-way does. 0 lets the step run. It may also end the
+    /// process, to stand for a crash at that moment.
+    virtual int Before(WriteStep step, const std::filesystem::path& target) = 0;
+};
+
+/// Puts `faults` into every crash-safe write from now on; null takes them out again. The
+/// caller keeps them alive meanwhile and changes them only while no write is under way.
+void InjectWriteFaults(WriteFaults* faults);
+
 }  // namespace engine::platform

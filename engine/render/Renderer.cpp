@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
@@ -18,6 +20,36 @@ namespace {
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
+}
+
+// An SDL stream that appends whatever is written to a string, so that a PNG is made in memory
+// and then written as a whole file like every other file the game writes.
+SDL_RWops* AppendTo(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw)
+        return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    // Only the end can be asked for: the bytes are appended, never written over.
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        if (offset != 0 || whence == RW_SEEK_SET)
+            return SDL_SetError("a screenshot in memory is written from start to end");
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
 }
 
 }  // namespace
@@ -184,21 +216,30 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     int read =
         SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
     SDL_SetRenderTarget(sdl, nullptr);
-    bool ok = read == 0;
-    if (ok) {
+    bool made = read == 0;
+    std::string png;
+    if (made) {
         // PNGs keep alpha; a screenshot is opaque.
         auto* px = static_cast<Uint8*>(surface->pixels);
         for (int y = 0; y < surface->h; ++y)
             for (int x = 0; x < surface->w; ++x) px[y * surface->pitch + x * 4 + 3] = 255;
-        std::error_code ec;
-        if (file.has_parent_path())
-            std::filesystem::create_directories(file.parent_path(), ec);
-        ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
+        SDL_RWops* out = AppendTo(png);
+        made = out && IMG_SavePNG_RW(surface, out, 1) == 0;
     }
-    if (!ok)
-        log::Error("Cannot write screenshot {0}: {1}", file.string(), SDL_GetError());
     SDL_FreeSurface(surface);
-    return ok;
+    if (!made) {
+        log::Error("Cannot write screenshot {0}: {1}", file.string(), SDL_GetError());
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
+    std::string error;
+    if (!platform::WriteFileAtomically(file, png, error)) {
+        log::Error("Screenshot not written: {0}", error);
+        return false;
+    }
+    return true;
 }
 
 Color Renderer::ReadPixel(int x, int y) {

@@ -1,12 +1,15 @@
 // Whole-file replacement: the new file lands whole, a failed write leaves the old one.
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
-#include <sys/resource.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "engine/platform/AtomicFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/RowName.h"
 #include "support/TestFiles.h"
 #include "support/TestFolder.h"
@@ -117,25 +121,103 @@ TEST_F(AtomicFileTest, AWriteThatFailsPartWayKeepsTheOldFile) {
     const fs::path target = _folder / "state.bin";
     Write(target, "old save");
 
-    // Going over the file size limit makes write() fail with EFBIG instead of raising SIGXFSZ.
-    struct sigaction ignore {
-    }, previousAction{};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previousAction);
-    rlimit previousLimit{};
-    getrlimit(RLIMIT_FSIZE, &previousLimit);
-    rlimit small = previousLimit;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    // Going over the file size limit makes write() fail with EFBIG.
     std::string error;
-    bool written = WriteFileAtomically(target, std::string(4096, 'x'), error);
-    setrlimit(RLIMIT_FSIZE, &previousLimit);
-    sigaction(SIGXFSZ, &previousAction, nullptr);
+    bool written = false;
+    {
+        ::test::FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.set());
+        written = WriteFileAtomically(target, std::string(4096, 'x'), error);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_NE(error.find("Could not write"), std::string::npos) << error;
     EXPECT_EQ(ReadFile(target), "old save");
     EXPECT_EQ(Names(), std::vector<std::string>{"state.bin"});
+}
+
+// Runs `body` in a child process, for conditions a test cannot undo in its own: its exit code
+// is 0 when every check held, kCannotSetUp when the system would not make the condition.
+constexpr int kCannotSetUp = 77;
+int InChild(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A failed write in the child: the old file is there as it was, nothing else is, and the
+// reason is the one expected.
+int FailsKeepingTheOld(const fs::path& target, const std::string& old, const std::string& reason,
+                       const std::vector<std::string>& others) {
+    std::string error;
+    if (WriteFileAtomically(target, std::string(256 * 1024, 'x'), error)) {
+        std::fprintf(stderr, "the write went through\n");
+        return 1;
+    }
+    if (error.find(reason) == std::string::npos) {
+        std::fprintf(stderr, "unexpected reason: %s\n", error.c_str());
+        return 2;
+    }
+    if (::test::ReadFile(target) != old) {
+        std::fprintf(stderr, "the old file changed\n");
+        return 3;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(target.parent_path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    if (names != others) {
+        std::fprintf(stderr, "the folder holds %zu names\n", names.size());
+        return 4;
+    }
+    return 0;
+}
+
+// A real full disk: a tiny in-memory file system of the child's own, filled to the brim.
+TEST_F(AtomicFileTest, AFullDiskKeepsTheOldFile) {
+    const fs::path target = _folder / "state.bin";
+    int result = InChild([&] {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", _folder.c_str(), "tmpfs", 0, "size=64k") != 0)
+            return kCannotSetUp;
+        Write(target, "old save");
+        std::FILE* filler = std::fopen((_folder / "filler").c_str(), "wb");
+        std::string block(4096, 'f');
+        while (filler && std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+               std::fflush(filler) == 0) {
+        }
+        if (filler)
+            std::fclose(filler);
+        return FailsKeepingTheOld(target, "old save", "No space left on device",
+                                  {"filler", "state.bin"});
+    });
+    if (result == kCannotSetUp)
+        GTEST_SKIP() << "no private mount of a small file system allowed here";
+    EXPECT_EQ(result, 0);
+}
+
+// A real denied folder: read-only, written to by a user who does not own it (a test run as
+// root writes as nobody, since root may write anywhere).
+TEST_F(AtomicFileTest, ADeniedFolderKeepsTheOldFile) {
+    const fs::path target = _folder / "state.bin";
+    Write(target, "old save");
+    fs::permissions(_folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read |
+                                 fs::perms::others_exec);
+    int result = InChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return kCannotSetUp;
+        return FailsKeepingTheOld(target, "old save", "Permission denied", {"state.bin"});
+    });
+    fs::permissions(_folder, fs::perms::owner_all, fs::perm_options::add);
+    if (result == kCannotSetUp)
+        GTEST_SKIP() << "cannot write as another user here";
+    EXPECT_EQ(result, 0);
 }
 
 TEST_F(AtomicFileTest, RemovesLeftoversOfDeadWritersOnly) {

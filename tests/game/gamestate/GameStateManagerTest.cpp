@@ -1,14 +1,13 @@
 // The game state store: loading, fresh games, saving on backgrounding and quitting, failures.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <stdexcept>
 
 #include "StoreTestFixture.h"
 #include "support/DeepJson.h"
+#include "support/FileSizeLimit.h"
 #include "support/RowName.h"
 
 namespace Core::Managers::GameState {
@@ -430,19 +429,12 @@ TEST_F(GameStateManagerTest, AWriteThatFailsPartWayKeepsThePreviousSave) {
     FireGameLoaded();
 
     // A file size limit below the save's size makes the write fail part way, like a full disk.
-    struct sigaction ignore {
-    }, previousAction{};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previousAction);
-    rlimit previousLimit{};
-    getrlimit(RLIMIT_FSIZE, &previousLimit);
-    rlimit small = previousLimit;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     engine::log::Capture capture;
-    backgrounding.Invoke();
-    setrlimit(RLIMIT_FSIZE, &previousLimit);
-    sigaction(SIGXFSZ, &previousAction, nullptr);
+    {
+        ::test::FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.set());
+        backgrounding.Invoke();
+    }
 
     EXPECT_GE(CountContaining(capture, "Could not write " + File().string()), 1u);
     EXPECT_TRUE(capture.Contains("Game data saved"));  // the game goes on
