@@ -9,7 +9,7 @@
 namespace engine {
 
 GameObject::GameObject(std::string name, Scene& scene)
-    : _name(std::move(name)), _scene(&scene), _life(std::make_shared<ObjectLife>()) {
+    : _scene(&scene), _name(std::move(name)), _life(std::make_shared<ObjectLife>()) {
     _life->object = this;
 }
 

@@ -22,7 +22,9 @@ struct ObjectLife {
     GameObject* object = nullptr;  // null once the object is gone
 };
 
-class GameObject {
+// Aligned to a cache line: the fields a frame walks (the hierarchy, the flags and the front of
+// the transform) then sit on one line of their own.
+class alignas(64) GameObject {
 public:
     GameObject(std::string name, Scene& scene);
     ~GameObject();
@@ -148,19 +150,21 @@ private:
     bool ParentActive() const;
     void RefreshActive();
 
-    std::string _name;
-    std::string _layer = "Default";
-    std::string _tag;
-    Scene* _scene;
-    GameObject* _parent = nullptr;
-    Transform _transform{*this};
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<std::unique_ptr<GameObject>> _children;
-    std::shared_ptr<ObjectLife> _life;
+    // The frame's reads first: the flags every phase checks, the hierarchy the transforms
+    // walk, then the transform itself.
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _held = false;  // built but not yet released by its loader
     bool _pendingDestroy = false;
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    Transform _transform{*this};
+    Scene* _scene;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::string _name;
+    std::string _layer = "Default";
+    std::string _tag;
+    std::shared_ptr<ObjectLife> _life;
 
     static inline std::atomic<std::uint64_t> s_freed{0};
 };

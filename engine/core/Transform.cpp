@@ -101,6 +101,7 @@ void Transform::Refresh() const {
 }
 
 void Transform::MarkChanged() {
+    ++_changes;
     if (_stale)
         return;
     _stale = true;

@@ -5,6 +5,8 @@
 // The world values are kept, not recomputed on each question: a change of the local values
 // or of the hierarchy (a new parent, a new sibling place) marks the transform and everything
 // below it stale, and the next question about any of them recomputes just the stale chain.
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -106,9 +108,14 @@ public:
     /// World space to local space, kept like the world matrix.
     const Affine2& WorldToLocalMatrix() const;
 
-    /// Marks the world values of this transform and of every transform below it stale. The
-    /// setters and the hierarchy changes call it; nothing else needs to.
+    /// Marks the world values of this transform and of every transform below it stale, and
+    /// counts a change of this one. The setters and the hierarchy changes call it; nothing
+    /// else needs to.
     void MarkChanged();
+    /// How many times this transform's own local values or its place in the hierarchy have
+    /// changed (a change above it does not count). Whoever keeps a copy of the local values
+    /// may compare this instead of every value.
+    std::uint32_t changeCount() const { return _changes; }
 
     // Hierarchy shorthands (the object keeps the hierarchy).
     int childCount() const;
@@ -126,18 +133,22 @@ private:
     // The world values from the parent's (current) ones, or from the local ones at the top.
     void Compose(const Transform* parent) const;
 
+    // What a frame reads most (the owner, the local position, the stale flags, the change
+    // count) comes first, so that with the owner's hierarchy fields it shares a cache line;
+    // the inverse, asked for rarely, comes last.
     GameObject* _owner;
     Vec3 _localPosition{};
-    Vec3 _localEuler{};
-    Vec3 _localScale{1, 1, 1};
-    // The world values as of the last question. A stale transform has only stale ones below
-    // it, so marking stops where it finds one already stale.
-    mutable Affine2 _world{};
-    mutable Affine2 _worldInverse{};
-    mutable Vec3 _worldEuler{};
-    mutable Vec3 _worldScale{1, 1, 1};
+    // The world values below are as of the last question. A stale transform has only stale
+    // ones below it, so marking stops where it finds one already stale.
     mutable bool _stale = true;
     mutable bool _inverseStale = true;
+    std::uint32_t _changes = 0;
+    Vec3 _localEuler{};
+    Vec3 _localScale{1, 1, 1};
+    mutable Affine2 _world{};
+    mutable Vec3 _worldEuler{};
+    mutable Vec3 _worldScale{1, 1, 1};
+    mutable Affine2 _worldInverse{};
 };
 
 }  // namespace engine

@@ -102,13 +102,22 @@ void RecordLinks(Collider& c, BodySlot& s) {
     std::erase_if(s.links, [&](const ColliderLink& l) { return l.collider == &c; });
     for (const Transform* t = &c.transform(); t && t != s.transform; t = t->parent()) {
         Vec3 lp = t->localPosition();
-        s.links.push_back({&c, t, t->parent(), {lp.x, lp.y}, t->localRotation(), t->localScale()});
+        s.links.push_back({&c,
+                           t,
+                           t->parent(),
+                           {lp.x, lp.y},
+                           t->localRotation(),
+                           t->localScale(),
+                           t->changeCount()});
     }
 }
 
-bool LinksChanged(const BodySlot& s, Collider*& reparented) {
-    for (const ColliderLink& link : s.links) {
+bool LinksChanged(BodySlot& s, Collider*& reparented) {
+    for (ColliderLink& link : s.links) {
         const Transform& t = *link.transform;
+        // Most steps nothing between a collider and its body was touched.
+        if (t.changeCount() == link.changes)
+            continue;
         if (ParentOf(t) != link.parent) {
             reparented = link.collider;
             return true;
@@ -117,6 +126,7 @@ bool LinksChanged(const BodySlot& s, Collider*& reparented) {
         if (lp.x != link.localPosition.x || lp.y != link.localPosition.y ||
             t.localRotation() != link.localRotation || t.localScale() != link.localScale)
             return true;
+        link.changes = t.changeCount();  // touched, but back where it was (or only re-sorted)
     }
     return false;
 }

@@ -3,6 +3,7 @@
 // of the world has a slot that records what its transform held when the two last agreed:
 // before a step a transform moved by code moves its body, after it a moving body moves its
 // transform, and only what changed is written either way.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,6 +25,9 @@ struct ColliderLink {
     Vec2 localPosition;
     float localRotation;
     Vec3 localScale;
+    // The transform's change count when the values above were taken: while it stands, the
+    // per-step check need not look at them.
+    std::uint32_t changes;
 };
 
 // One Box2D body and what its transform held when the two last agreed.
@@ -66,6 +70,7 @@ void PushTransforms(std::vector<BodySlot>& slots);
 void RecordLinks(Collider& c, BodySlot& s);
 /// Whether an object between a collider and its body's object changed since its links were
 /// recorded. When the first change found is a new parent, `reparented` names its collider.
-bool LinksChanged(const BodySlot& s, Collider*& reparented);
+/// A link whose transform was set to the values it already had is brought up to date.
+bool LinksChanged(BodySlot& s, Collider*& reparented);
 
 }  // namespace engine

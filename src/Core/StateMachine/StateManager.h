@@ -21,7 +21,7 @@
 namespace Core::StateMachine {
 
 template <StateEnumeration T>
-class StateManager : public IStateManager<T> {
+class StateManager : public IStateManager<T>, private StateMachineUpdater::Ticked {
 public:
     using StateList = std::vector<std::unique_ptr<State<T>>>;
 
@@ -131,40 +131,29 @@ private:
         _states.emplace(type, &newState);
     }
 
-    void OnUpdateState() {
+    void OnUpdateTick() override {
         if (_currentUpdateable)
             _currentUpdateable->OnUpdate();
     }
-    void OnPhysicsUpdate() {
+    void OnPhysicsTick() override {
         if (_currentPhysicsUpdateable)
             _currentPhysicsUpdateable->OnPhysicsUpdate();
     }
 
     void Subscribe() {
-        if (!_stateMachineUpdater)
-            return;
-        // A tick pass calls the handlers it started with, so it may reach a machine that was
-        // destroyed earlier in the same pass; the handlers check that the machine still exists.
-        std::weak_ptr<const int> life = _life;
-        _updateSubscription = _stateMachineUpdater->OnUpdate.Add([this, life]() {
-            if (!life.expired())
-                OnUpdateState();
-        });
-        _physicsSubscription = _stateMachineUpdater->OnPhysicsUpdate.Add([this, life]() {
-            if (!life.expired())
-                OnPhysicsUpdate();
-        });
+        if (StateMachineUpdater* updater = _stateMachineUpdater.get()) {
+            updater->Add(*this);
+            _subscribed = true;
+        }
     }
 
+    // Also from the destructor: a machine freed during a tick pass is not reached by it.
     void Unsubscribe() {
-        if (StateMachineUpdater* updater = _stateMachineUpdater.get()) {
-            if (_updateSubscription)
-                updater->OnUpdate.Remove(_updateSubscription);
-            if (_physicsSubscription)
-                updater->OnPhysicsUpdate.Remove(_physicsSubscription);
-        }
-        _updateSubscription = 0;
-        _physicsSubscription = 0;
+        if (!_subscribed)
+            return;
+        _subscribed = false;
+        if (StateMachineUpdater* updater = _stateMachineUpdater.get())
+            updater->Remove(*this);
     }
 
     void ForgetReleasedStates() {
@@ -191,9 +180,7 @@ private:
     std::unordered_map<T, State<T>*> _states;
     // The updater may go before a machine that outlives its scene.
     engine::WeakRef<StateMachineUpdater> _stateMachineUpdater;
-    std::shared_ptr<const int> _life = std::make_shared<const int>(0);
-    engine::Subscription _updateSubscription = 0;
-    engine::Subscription _physicsSubscription = 0;
+    bool _subscribed = false;
 };
 
 }  // namespace Core::StateMachine

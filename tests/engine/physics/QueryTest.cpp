@@ -127,6 +127,44 @@ TEST_F(PhysicsTest, ShapesFollowScaleSizeAndChildPlacementChanges) {
     EXPECT_EQ(hits({1.9f, 0}, "Enemy"), 1u);
 }
 
+// The per-step check skips the objects below a body that nobody touched; every kind of touch
+// between the collider and its body still reaches the shape: a turn of an object in between,
+// a value set and set back, and a move to another body.
+TEST_F(PhysicsTest, AGrandchildColliderFollowsEveryChangeBetweenItAndItsBody) {
+    GameObject& enemy = Make("enemy", {0, 0}, "Enemy");
+    Body(enemy);
+    GameObject& holder = Make("holder", {1, 0}, "Enemy", &enemy);
+    GameObject& range = Make("range", {2, 0}, "Range", &holder);
+    Circle(range, 0.25f, true);
+    GameObject& other = Make("other", {0, 10}, "Enemy");
+    Body(other);
+    auto hits = [&](Vec2 at) {
+        return world.OverlapCircle(at, 0.01f, world.GetMask({"Range"})).size();
+    };
+    Steps(1);
+    ASSERT_EQ(hits({2, 0}), 1u);
+
+    holder.transform().SetLocalRotation(90);
+    Steps(1);
+    EXPECT_EQ(hits({2, 0}), 0u);
+    EXPECT_EQ(hits({1, 1}), 1u) << "turned about the holder";
+
+    range.transform().SetLocalPosition({3, 0, 0});
+    range.transform().SetLocalPosition({1, 0, 0});  // back before the step
+    Steps(1);
+    EXPECT_EQ(hits({1, 1}), 1u);
+    range.transform().SetLocalPosition({2, 0, 0});
+    Steps(1);
+    EXPECT_EQ(hits({1, 2}), 1u) << "moved along the turned holder";
+
+    range.transform().SetParent(&other.transform(), false);
+    Steps(2);  // it leaves the old body at one step and joins the new one at the next
+    EXPECT_EQ(hits({2, 10}), 1u) << "on the other body now";
+    other.GetComponent<engine::Rigidbody>()->SetVelocity({0, -50});
+    Steps(1);
+    EXPECT_EQ(hits({2, 9}), 1u) << "and moving with it";
+}
+
 TEST_F(PhysicsTest, ALoneColliderMovedByCodeIsFoundAtItsNewPlace) {
     GameObject& resource = Make("resource", {0, 0});
     Circle(resource, 0.5f, true);

@@ -191,8 +191,7 @@ TEST_F(StateMachineTest, DisposeLeavesNoCurrentStateAndStopsTicks) {
     EXPECT_EQ(runner->StateManager().CurrentState(), nullptr);
     EXPECT_THAT(journal, IsEmpty());
     EXPECT_THAT(capture.Texts(), ElementsAre("Disposing state runner"));
-    EXPECT_EQ(updater->OnUpdate.Count(), 0u);
-    EXPECT_EQ(updater->OnPhysicsUpdate.Count(), 0u);
+    EXPECT_EQ(updater->machineCount(), 0u);
 }
 
 TEST_F(StateMachineTest, TicksReachOnlyTheCurrentStateAndOnlyThroughItsInterfaces) {
@@ -270,7 +269,7 @@ TEST_F(StateMachineTest, MachineDisposedOrFreedDuringATickPassIsNotReached) {
     runtime.Step(0.02f);
 
     EXPECT_THAT(journal, ElementsAre("Update killer", "Update killer"));
-    EXPECT_EQ(updater->OnUpdate.Count(), 1u);
+    EXPECT_EQ(updater->machineCount(), 1u);
     first->Dispose();
 }
 
