@@ -75,6 +75,7 @@ Affine2 Transform::LocalMatrix() const {
 
 void Transform::Compose(const Transform* p) const {
     if (p) {
+        p->_childCurrent = true;
         _world = p->_world * LocalMatrix();
         _worldEuler = p->_worldEuler + _localEuler;
         _worldScale = Vec3::Scale(_localScale, p->_worldScale);
@@ -105,8 +106,10 @@ void Transform::MarkChanged() {
     if (_stale)
         return;
     _stale = true;
-    if (_owner->childCount() == 0)
-        return;  // a part of a rig, mostly: nothing below to tell
+    // Nothing below was asked for its world values since the last marking (a part of a
+    // rig, or a body whose child colliders nobody looks at): nothing below to tell.
+    if (!_childCurrent)
+        return;
     thread_local std::vector<Transform*> stack;
     size_t base = stack.size();  // marking never calls out, but stay correct if it nests
     stack.push_back(this);
@@ -114,6 +117,9 @@ void Transform::MarkChanged() {
         Transform* t = stack.back();
         stack.pop_back();
         t->_stale = true;
+        if (!t->_childCurrent)
+            continue;
+        t->_childCurrent = false;  // all of them are stale once this loop is done
         GameObject& o = *t->_owner;
         for (int i = 0, n = o.childCount(); i < n; ++i) {
             Transform& child = o.GetChild(i).transform();

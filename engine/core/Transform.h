@@ -142,6 +142,9 @@ private:
     // ones below it, so marking stops where it finds one already stale.
     mutable bool _stale = true;
     mutable bool _inverseStale = true;
+    // Set when a child composes its world values from this one's, cleared when marking has
+    // made every child stale: while clear, marking need not look at the children at all.
+    mutable bool _childCurrent = false;
     std::uint32_t _changes = 0;
     Vec3 _localEuler{};
     Vec3 _localScale{1, 1, 1};

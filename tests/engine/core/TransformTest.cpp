@@ -110,6 +110,25 @@ TEST_F(Hierarchy, KeptWorldValuesFollowEveryChangeAbove) {
     }
 }
 
+// Marking does not look below a transform none of whose children was asked about since it
+// was last marked. A question part way down must let the next change reach the rest again.
+TEST_F(Hierarchy, AChangeAfterAQuestionPartWayDownStillReachesTheBottom) {
+    GameObject& grandchild = scene.CreateObject("grandchild", &child);
+    grandchild.transform().SetLocalPosition({0, 3, 0});
+    ExpectNear(grandchild.transform().position(), {4, 2, 1.5f});
+
+    parent.transform().SetLocalPosition({0, 0, 1});
+    ExpectNear(child.transform().position(), {0, 2, 1.5f});  // the grandchild is not asked
+    parent.transform().SetLocalRotation(0);
+    ExpectNear(grandchild.transform().position(), {2, 6, 1.5f});
+
+    parent.transform().SetLocalScale({1, 1, 1});
+    child.transform().SetLocalPosition({1, 1, 0.5f});  // the middle changed, then asked
+    ExpectNear(child.transform().position(), {1, 1, 1.5f});
+    parent.transform().SetLocalPosition({5, 0, 1});
+    ExpectNear(grandchild.transform().position(), {6, 4, 1.5f});
+}
+
 TEST_F(Hierarchy, ReparentingKeepsOrDropsWorldPlacement) {
     GameObject& other = scene.CreateObject("other");
     other.transform().SetLocalPosition({-5, -5, 0});
