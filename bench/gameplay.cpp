@@ -11,14 +11,16 @@
 //                       tweens; nothing drawn)
 //   BM_RawBox2DStep/N   the same bodies and fixtures, filtered by the same layer matrix, in a
 //                       bare Box2D world with continuous collision off: each step drives the
-//                       walkers and stops those whose range touches the wall, as the game does,
-//                       and keeps two bullets flying from the player
+//                       walkers at the melee template's speed and stops those whose range
+//                       touches the wall, as the game does, and keeps two bullets flying
+//                       from the player
 //
 // Both run the same warm-up (the front of the crowd reaches the wall) before the timed steps.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -30,6 +32,9 @@
 #include "VornFramework/Managers/Gameplay/Enemies/BaseEnemy.h"
 #include "VornFramework/Managers/Gameplay/Enemies/EnemiesManager.h"
 #include "VornFramework/Managers/Gameplay/ResourcesManager.h"
+#include "engine/core/BuildInfo.h"
+#include "engine/core/JsonParse.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "game/support/EnemyScene.h"
 #include "game/support/GameSetup.h"
@@ -43,7 +48,6 @@ constexpr float kStep = 0.02f;
 constexpr int kWarmUpSteps = 150;
 constexpr int kTimedSteps = 200;
 constexpr int kResources = 200;
-constexpr float kSpeed = 4.0f;
 constexpr float kSpacing = 0.7f;
 constexpr int kColumns = 13;
 const b2Vec2 kTarget{0, -4};
@@ -129,6 +133,22 @@ void BM_GameplayFrame(benchmark::State& state) {
 }
 
 // --- bare Box2D --------------------------------------------------------------------------
+
+// The walking speed the melee template gives its zombies, so the bare walkers move as the
+// game's do (the enemy's own default when the template names none).
+float TemplateSpeed() {
+    constexpr float kEnemyDefault = 4.0f;
+    engine::FileReadError error;
+    auto text = engine::ReadWholeFile(std::filesystem::path(engine::build::kAssetsDir) /
+                                          (std::string(game_test::kMeleeZombie) + ".json"),
+                                      error);
+    auto json = engine::ParseJsonOrDiscarded(text ? *text : std::string());
+    if (json.is_object() && json.contains("components"))
+        for (const auto& c : json["components"])
+            if (c.value("type", "") == "MeleeEnemy")
+                return c.value("enemySpeed", kEnemyDefault);
+    return kEnemyDefault;
+}
 
 struct Bits {
     uint16 category, mask;
@@ -267,6 +287,7 @@ void BM_RawBox2DStep(benchmark::State& state) {
         bodies.push_back(b);
     }
 
+    const float speed = TemplateSpeed();
     int steps = 0;
     auto step = [&] {
         launch(steps++);
@@ -276,7 +297,7 @@ void BM_RawBox2DStep(benchmark::State& state) {
             b2Vec2 d = kTarget - b->GetPosition();
             float length = d.Length();
             d = length > 1e-5f ? b2Vec2{d.x / length, d.y / length} : b2Vec2{0, 0};
-            b->SetLinearVelocity(kSpeed * d);
+            b->SetLinearVelocity(speed * d);
         }
         world.Step(kStep, 8, 3);
         for (b2Body* b : listener.attacking) b->SetLinearVelocity({0, 0});
