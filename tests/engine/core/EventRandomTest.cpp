@@ -27,6 +27,49 @@ TEST(Event, RaiseUsesTheListAsItStoodWhenRaised) {
     EXPECT_FALSE(e.Remove(second)) << "removing an absent subscription is silent";
 }
 
+// What a pooled enemy's events go through at every hand-out: cleared from inside their own
+// raise, subscribed again, and some handlers removed and added while others stay.
+TEST(Event, ClearedInsideItsRaiseItFinishesThatRaiseAndStartsAfresh) {
+    engine::Event<int> e;
+    std::vector<std::string> calls;
+    for (int round = 0; round < 3; ++round) {
+        e.Add([&](int v) {
+            calls.push_back("clears " + std::to_string(v));
+            e.Clear();
+        });
+        e.Add([&](int v) { calls.push_back("after " + std::to_string(v)); });
+        e.Invoke(round);
+        EXPECT_FALSE(e.HasSubscribers());
+        e.Invoke(9);  // nothing left to call
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"clears 0", "after 0", "clears 1", "after 1",
+                                               "clears 2", "after 2"}));
+
+    calls.clear();
+    engine::Subscription keep = e.Add([&](int) { calls.push_back("keep"); });
+    for (int round = 0; round < 3; ++round) {
+        engine::Subscription churn =
+            e.Add([&, round](int) { calls.push_back("churn " + std::to_string(round)); });
+        e.Invoke(0);
+        EXPECT_TRUE(e.Remove(churn));
+        EXPECT_EQ(e.Count(), 1u);
+    }
+    e.Invoke(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"keep", "churn 0", "keep", "churn 1", "keep",
+                                               "churn 2", "keep"}));
+    EXPECT_TRUE(e.Remove(keep));
+
+    // A copy has a list of its own from then on.
+    e.Add([&](int) { calls.push_back("shared"); });
+    engine::Event<int> copy = e;
+    copy.Add([&](int) { calls.push_back("copy only"); });
+    e.Clear();
+    calls.clear();
+    e.Invoke(0);
+    copy.Invoke(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"shared", "copy only"}));
+}
+
 TEST(Random, SameSeedSameSequenceAndRangesHold) {
     engine::Random a(42), b(42);
     for (int i = 0; i < 1000; ++i) {
