@@ -46,7 +46,7 @@ public:
         int size = initialSize > 0 ? initialSize : 0;
         _list.reserve(static_cast<size_t>(size));
         _lookup.reserve(static_cast<size_t>(size));
-        for (int i = 0; i < size; ++i) _list.emplace_back(_factoryFunc());
+        for (int i = 0; i < size; ++i) AddSlot(_factoryFunc());
     }
 
     /// Hands out an idle item, making a new one when every slot is in use.
@@ -64,36 +64,44 @@ public:
         }
         if (taken < 0) {
             // A slot made because all were busy does not move the search start.
-            _list.emplace_back(_factoryFunc());
+            AddSlot(_factoryFunc());
             taken = count;
         }
         ObjectPoolContainer<T>& slot = _list[static_cast<size_t>(taken)];
         slot.Consume();
-        _lookup[slot.Item] = static_cast<size_t>(taken);
+        ++_usedCount;
         return slot.Item;
     }
 
     /// Takes a handed-out item back. An item that is not handed out is only warned about.
     void ReleaseItem(const T& item) {
         auto it = _lookup.find(item);
-        if (it == _lookup.end()) {
+        if (it == _lookup.end() || !_list[it->second].Used()) {
             engine::log::Warning("This object pool does not contain the item provided: " +
                                  PoolItemText(item));
             return;
         }
         _list[it->second].Release();
-        _lookup.erase(it);
+        --_usedCount;
+    }
+
+    /// Whether `item` is one of this pool's, handed out now.
+    bool IsHandedOut(const T& item) const {
+        auto it = _lookup.find(item);
+        return it != _lookup.end() && _list[it->second].Used();
     }
 
     /// Drops the slot of an item that no longer exists (handed out or idle), so the pool
     /// never hands it out again; the search goes on from where it was. An item the pool does
     /// not hold is ignored.
     void RemoveItem(const T& item) {
-        size_t index = 0;
-        while (index < _list.size() && !(_list[index].Item == item)) ++index;
-        if (index == _list.size())
+        auto found = _lookup.find(item);
+        if (found == _lookup.end())
             return;
-        _lookup.erase(item);
+        const size_t index = found->second;
+        if (_list[index].Used())
+            --_usedCount;
+        _lookup.erase(found);
         _list.erase(_list.begin() + static_cast<std::ptrdiff_t>(index));
         for (auto& entry : _lookup)
             if (entry.second > index)
@@ -109,15 +117,27 @@ public:
     /// Number of slots ever made, less those of items removed.
     int Count() const { return static_cast<int>(_list.size()); }
     /// Number of items handed out.
-    int CountUsedItems() const { return static_cast<int>(_lookup.size()); }
+    int CountUsedItems() const { return _usedCount; }
     /// Index of the slot handed out last by a search; the next search starts after it.
     int LastIndex() const { return _lastIndex; }
     /// Every slot, in creation order.
     const std::vector<ObjectPoolContainer<T>>& Slots() const { return _list; }
 
 private:
+    void AddSlot(T item) {
+        _list.emplace_back(item);
+        try {
+            _lookup[item] = _list.size() - 1;
+        } catch (...) {
+            _list.pop_back();
+            throw;
+        }
+    }
+
     std::vector<ObjectPoolContainer<T>> _list;
+    // Every item's slot, handed out or idle: taking and giving back touch no map.
     std::unordered_map<T, size_t> _lookup;
+    int _usedCount = 0;
     Factory _factoryFunc;
     int _lastIndex = 0;
 };

@@ -78,7 +78,6 @@ void ObjectPoolManager::ForgetClone(GameObject* clone) {
         return;
     it->second->RemoveItem(clone);
     _poolOfClone.erase(it);
-    _instanceLookup.erase(clone);
     _dirty = true;
 }
 
@@ -143,7 +142,6 @@ GameObject* ObjectPoolManager::Spawn(const TemplateRef& templ, const Placement& 
         clone->SetParent(placement.parent, placement.worldPositionStays);
     clone->SetActive(true);
 
-    _instanceLookup[clone] = pool;
     _dirty = true;
     return clone;
 }
@@ -186,13 +184,12 @@ void ObjectPoolManager::ReleaseObject(GameObject& clone) {
     clone.SetActive(false);
     if (GameObject* parent = IdleParent())
         clone.SetParent(parent, false);
-    auto it = _instanceLookup.find(&clone);
-    if (it == _instanceLookup.end()) {
+    auto it = _poolOfClone.find(&clone);
+    if (it == _poolOfClone.end() || !it->second->IsHandedOut(&clone)) {
         engine::log::Warning("No pool contains the object: " + clone.name());
         return;
     }
     it->second->ReleaseItem(&clone);
-    _instanceLookup.erase(it);
     _dirty = true;
 }
 

@@ -115,9 +115,8 @@ private:
     };
 
     engine::content::SceneLoader* _sceneLoader = nullptr;
-    std::unordered_map<std::string, size_t> _templateLookup;  // template path -> _pools index
-    std::vector<TemplatePool> _pools;                         // in the order they were made
-    std::unordered_map<engine::GameObject*, Pool*> _instanceLookup;
+    std::unordered_map<std::string, size_t> _templateLookup;      // template path -> _pools index
+    std::vector<TemplatePool> _pools;                             // in the order they were made
     std::unordered_map<engine::GameObject*, Pool*> _poolOfClone;  // every clone, out or idle
     bool _dirty = false;
     engine::WeakRef<engine::GameObject> _root;  // rootObject, known to be alive or not
