@@ -72,15 +72,39 @@ bool AnimationState::ValidTrack(int track) const {
 
 std::shared_ptr<TrackEntry> AnimationState::Place(int track, const Animation& animation, bool loop,
                                                   float mixDuration) {
-    auto entry = std::make_shared<TrackEntry>(animation, track, loop);
+    std::shared_ptr<TrackEntry> entry = TakeSpare();
+    if (entry)
+        *entry = TrackEntry(animation, track, loop);
+    else
+        entry = std::make_shared<TrackEntry>(animation, track, loop);
     if (static_cast<size_t>(track) >= _tracks.size())
         _tracks.resize(static_cast<size_t>(track) + 1);
     auto& slot = _tracks[static_cast<size_t>(track)];
     entry->mixDuration = std::max(mixDuration, 0.0f);
     if (slot && entry->mixDuration > 0)
-        entry->_mixingFrom = slot;
+        entry->_mixingFrom = std::move(slot);
+    else
+        Retire(std::move(slot));
     slot = entry;
     return entry;
+}
+
+void AnimationState::Retire(std::shared_ptr<TrackEntry> entry) {
+    if (!entry)
+        return;
+    Retire(std::move(entry->_mixingFrom));
+    _spare.push_back(std::move(entry));
+}
+
+std::shared_ptr<TrackEntry> AnimationState::TakeSpare() {
+    while (!_spare.empty()) {
+        std::shared_ptr<TrackEntry> entry = std::move(_spare.back());
+        _spare.pop_back();
+        // One still held elsewhere (a completion being reported) is left to its holder.
+        if (entry.use_count() == 1)
+            return entry;
+    }
+    return nullptr;
 }
 
 TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
@@ -103,10 +127,11 @@ TrackEntry* AnimationState::SetEmptyAnimation(int track, float mixDuration) {
 
 void AnimationState::ClearTrack(int track) {
     if (track >= 0 && static_cast<size_t>(track) < _tracks.size())
-        _tracks[static_cast<size_t>(track)].reset();
+        Retire(std::move(_tracks[static_cast<size_t>(track)]));
 }
 
 void AnimationState::ClearTracks() {
+    for (auto& slot : _tracks) Retire(std::move(slot));
     _tracks.clear();
 }
 
@@ -146,7 +171,7 @@ void AnimationState::Update(float deltaTime) {
             to->_mixTime += step;
             from._trackTime += dt * from.timeScale;
             if (to->_mixTime >= to->mixDuration) {
-                to->_mixingFrom.reset();
+                Retire(std::move(to->_mixingFrom));
                 break;
             }
         }

@@ -54,10 +54,16 @@ private:
                                       float mixDuration);
     void Pose(const TrackEntry& entry, const std::vector<Skeleton::PartPose>& base,
               std::vector<Skeleton::PartPose>& out, size_t depth);
+    // An entry that left its track (and the ones it faded from) is kept for the next Place,
+    // which takes it once nothing else holds it: a state set afresh at every hand-out of a
+    // pooled object stops allocating.
+    void Retire(std::shared_ptr<TrackEntry> entry);
+    std::shared_ptr<TrackEntry> TakeSpare();
 
     const SkeletonData* _data = nullptr;
     std::vector<std::shared_ptr<TrackEntry>> _tracks;
     std::vector<std::shared_ptr<TrackEntry>> _completed;
+    std::vector<std::shared_ptr<TrackEntry>> _spare;
     // Scratch poses, one per depth of cross-fading, kept to spare allocations. A deque, so
     // growing it deeper leaves the poses in use where they are.
     std::deque<std::vector<Skeleton::PartPose>> _scratch;

@@ -101,6 +101,12 @@ public:
         CollectInChildren(out, includeInactive);
         return out;
     }
+    /// The same into `out` (emptied first), so a caller that asks often keeps one list.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren(out, includeInactive);
+    }
     /// This object, then its parents.
     template <class T>
     T* GetComponentInParent() const {
@@ -143,7 +149,10 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy)
             return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    out.push_back(t);
         for (auto& ch : _children) ch->CollectInChildren(out, includeInactive);
     }
     std::vector<std::unique_ptr<GameObject>>& SiblingList();

@@ -123,9 +123,30 @@ void PhysicsWorld::UnmakeBody(b2Body* body) {
     _world->DestroyBody(body);
 }
 
+namespace {
+// A new slot's list from those kept, when it brings none of its own.
+template <class T>
+void TakeSpare(std::vector<T>& list, std::vector<std::vector<T>>& spare) {
+    if (list.capacity() == 0 && !spare.empty()) {
+        list = std::move(spare.back());
+        spare.pop_back();
+    }
+}
+// Keeps the emptied list of a slot that went for the next slot.
+template <class T>
+void KeepSpare(std::vector<T>&& list, std::vector<std::vector<T>>& spare) {
+    if (list.capacity() == 0)
+        return;
+    list.clear();
+    spare.push_back(std::move(list));
+}
+}  // namespace
+
 int PhysicsWorld::AddSlot(BodySlot slot) {
     int index = static_cast<int>(_slots.size());
     *slot.ownerIndex = index;
+    TakeSpare(slot.colliders, _spareColliderLists);
+    TakeSpare(slot.links, _spareLinkLists);
     _slots.push_back(std::move(slot));
     return index;
 }
@@ -133,6 +154,8 @@ int PhysicsWorld::AddSlot(BodySlot slot) {
 void PhysicsWorld::RemoveSlot(int index) {
     BodySlot& removed = SlotAt(index);
     *removed.ownerIndex = -1;
+    KeepSpare(std::move(removed.colliders), _spareColliderLists);
+    KeepSpare(std::move(removed.links), _spareLinkLists);
     if (&removed != &_slots.back()) {
         removed = std::move(_slots.back());
         *removed.ownerIndex = index;
@@ -220,6 +243,7 @@ void PhysicsWorld::OnRigidbodyDisabled(Rigidbody& rb) {
     rb._velocity = {};
     rb._angularVelocity = 0;
     ReattachColliders(rb, colliders);
+    KeepSpare(std::move(colliders), _spareColliderLists);
     FlushContacts();
 }
 
@@ -457,7 +481,9 @@ void PhysicsWorld::RefreshSurface(Collider& c) {
 }
 
 void PhysicsWorld::AdoptColliders(Rigidbody& rb) {
-    for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>()) {
+    std::vector<Collider*> found = std::move(_adoptScratch);
+    rb.gameObject().GetComponentsInChildren(found);
+    for (Collider* c : found) {
         if (!c->_fixture && !c->_waiting)
             continue;  // not enabled yet: it joins by itself
         if (FindRigidbodyFor(*c) != &rb)
@@ -471,6 +497,8 @@ void PhysicsWorld::AdoptColliders(Rigidbody& rb) {
         c->_world = this;
         AddFixture(*c, rb._slot);
     }
+    found.clear();
+    _adoptScratch = std::move(found);
 }
 
 // --- queries -----------------------------------------------------------------------------

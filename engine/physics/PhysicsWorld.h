@@ -38,6 +38,7 @@ class Collider;
 class ContactQueue;
 class Rigidbody;
 struct BodySlot;
+struct ColliderLink;
 struct ColliderShape;
 struct ParentMemo;
 
@@ -149,6 +150,11 @@ private:
     std::unique_ptr<BulletSweep> _bullets;
     std::unique_ptr<b2World> _world;
     std::vector<BodySlot> _slots;
+    // The emptied lists of slots that went, for the next slots: a body that comes and goes
+    // again (a pooled enemy's) finds its lists grown already.
+    std::vector<std::vector<Collider*>> _spareColliderLists;
+    std::vector<std::vector<ColliderLink>> _spareLinkLists;
+    std::vector<Collider*> _adoptScratch;  // the colliders a new body looks through
     std::vector<Collider*> _waitingColliders;
     mutable std::vector<b2Fixture*> _found;  // broad-phase candidates of a query
     std::unordered_set<std::string> _unknownLayers;
