@@ -1,5 +1,7 @@
 #include "engine/content/FieldVisitor.h"
 
+#include <algorithm>
+
 namespace engine::content {
 
 void FieldVisitor::Fail(const std::string& field, const std::string& what) const {
@@ -14,7 +16,8 @@ void FieldVisitor::RejectUnknown(const std::set<std::string>& allowed) const {
     if (!_in || !_in->is_object())
         return;
     for (auto it = _in->begin(); it != _in->end(); ++it) {
-        if (_seen.count(it.key()) || allowed.count(it.key()))
+        if (std::find(_seen.begin(), _seen.end(), &it.key()) != _seen.end() ||
+            allowed.count(it.key()))
             continue;
         Fail(it.key(), "unknown field");
     }

@@ -91,15 +91,14 @@ public:
     /// Visits one field. When reading, a field missing from the file keeps its value.
     template <class T>
     void Field(std::string_view name, T& value) {
-        std::string key(name);
         if (_in) {
-            _seen.insert(key);
-            auto it = _in->find(key);
+            auto it = _in->find(name);
             if (it == _in->end())
                 return;
-            Read(*it, value, key);
+            _seen.push_back(&it.key());
+            Read(*it, value, it.key());
         } else {
-            Write((*_out)[key], value);
+            Write((*_out)[std::string(name)], value);
         }
     }
 
@@ -132,7 +131,8 @@ private:
     ReferenceResolver* _refs = nullptr;
     std::string _file;
     std::string _where;
-    std::set<std::string> _seen;
+    // The members of the object read that a field took, by their keys in it.
+    std::vector<const std::string*> _seen;
 };
 
 // ---- reading ------------------------------------------------------------------------------
