@@ -101,7 +101,7 @@ using VornFramework::Managers::Gameplay::BaseEnemy;
 using VornFramework::Managers::Gameplay::EnemiesManager;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWarmUpRounds = 5;
+constexpr int kWarmUpRounds = 20;
 
 struct Game : game_test::GameSetup {
     Game() {
@@ -114,11 +114,11 @@ struct Game : game_test::GameSetup {
     }
     ~Game() { engine::log::SetEnabled(true); }
 
-    BaseEnemy* Spawn() {
-        return manager->SpawnEnemy({0, 6, 0}, {game_test::kMeleeZombie}, false, false);
-    }
+    BaseEnemy* Spawn() { return manager->SpawnEnemy({0, 6, 0}, zombie, false, false); }
 
     EnemiesManager* manager = nullptr;
+    // Named once, as a wave's spawn data names its enemy.
+    const engine::content::TemplateRef zombie{game_test::kMeleeZombie};
 };
 
 void BM_PooledSpawnRelease(benchmark::State& state) {
