@@ -11,7 +11,6 @@
 // The peak is the whole process's, so this program holds this one benchmark and it runs once.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/ResidentMemory.h"
 #include "game/support/EnemyScene.h"
 
 namespace {
@@ -34,14 +34,16 @@ constexpr int kFrames = 100;
 constexpr int kColumns = 25;
 constexpr float kSpacing = 0.7f;
 
-// A figure of /proc/self/status in megabytes (the file gives kB); 0 when it is not there.
-double StatusMegabytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, key.size() + 1, key + ":") == 0)
-            return std::stod(line.substr(key.size() + 1)) / 1024.0;
-    return 0;
+// The process's resident memory in megabytes: its peak (VmHWM) or now (VmRSS).
+double PeakMegabytes() {
+    auto memory = engine::platform::ReadResidentMemory();
+    if (!memory)
+        throw std::runtime_error("this system does not say how much memory the process holds");
+    return static_cast<double>(memory->peakKb) / 1024.0;
+}
+double CurrentMegabytes() {
+    auto memory = engine::platform::ReadResidentMemory();
+    return memory ? static_cast<double>(memory->currentKb) / 1024.0 : 0.0;
 }
 
 void BM_PeakMemory(benchmark::State& state) {
@@ -53,7 +55,7 @@ void BM_PeakMemory(benchmark::State& state) {
         std::string error;
         if (!app.Start(error) || !app.Frame())
             throw std::runtime_error("the game did not start: " + error);
-        state.counters["start_MB"] = StatusMegabytes("VmHWM");
+        state.counters["start_MB"] = PeakMegabytes();
 
         engine::Scene* scene = app.runtime().FindScene(bench::kGameplayScene);
         engine::GameObject* enemies = scene ? scene->Find("Enemies") : nullptr;
@@ -68,8 +70,8 @@ void BM_PeakMemory(benchmark::State& state) {
         }
         for (int i = 0; i < kFrames; ++i) app.Frame();
 
-        state.counters["peak_MB"] = StatusMegabytes("VmHWM");
-        state.counters["rss_MB"] = StatusMegabytes("VmRSS");
+        state.counters["peak_MB"] = PeakMegabytes();
+        state.counters["rss_MB"] = CurrentMegabytes();
         int out = 0;
         engine::GameObject* container = scene->Find("Enemies/Container");
         for (int i = 0; container && i < container->childCount(); ++i)
