@@ -4,6 +4,12 @@
 
 namespace engine::content {
 
+void FieldVisitor::FailExpected(const std::string& field, const char* kind) const {
+    std::string what = "expected ";
+    what += kind;
+    Fail(field, what);
+}
+
 void FieldVisitor::Fail(const std::string& field, const std::string& what) const {
     std::string msg = _file + ": " + _where;
     if (!field.empty())

@@ -122,8 +122,10 @@ private:
 
     void Expect(bool ok, const std::string& field, const char* kind) const {
         if (!ok)
-            Fail(field, std::string("expected ") + kind);
+            FailExpected(field, kind);
     }
+    // Out of line: inlined into every Read, gcc 12 took the string it builds for an overflow.
+    [[noreturn]] void FailExpected(const std::string& field, const char* kind) const;
     static bool IsNumber(const json& j) { return j.is_number(); }
 
     const json* _in = nullptr;

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "TestPaths.h"
+
 namespace test {
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "TestPaths.h"
 #include "engine/anim/Register.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/content/AssetDatabase.h"

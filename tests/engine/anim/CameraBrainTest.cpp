@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TestPaths.h"
 #include "engine/anim/CameraBrain.h"
 #include "engine/anim/Register.h"
 #include "engine/anim/VirtualCamera.h"

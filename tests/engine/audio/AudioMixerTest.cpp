@@ -19,7 +19,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 std::unique_ptr<AudioMixer> GameMixer() {
     std::string error;
     auto mixer = AudioMixer::FromJson(
-        ::test::ReadFile(std::string(engine::build::kAssetsDir) + "/Audio/Mixer.json"),
+        ::test::ReadFile(std::filesystem::path(engine::build::kAssetsDir) / "Audio/Mixer.json"),
         "Audio/Mixer.json", error);
     EXPECT_NE(mixer, nullptr) << error;
     return mixer;

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "TestPaths.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/host/FrameHost.h"

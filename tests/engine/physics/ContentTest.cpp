@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "TestPaths.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/physics/Register.h"
 #include "support/RowName.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PhysicsFixture.h"
+#include "TestPaths.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "support/RowName.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/RowName.h"
 

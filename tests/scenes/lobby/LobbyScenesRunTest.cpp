@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/PngFile.h"
 

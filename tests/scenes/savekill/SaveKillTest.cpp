@@ -10,6 +10,7 @@
 #include <random>
 
 #include "Core/Managers/GameState/JsonConverters/GameStateSerializer.h"
+#include "TestPaths.h"
 #include "game/gamestate/SaveTestSupport.h"
 #include "support/GameProcess.h"
 

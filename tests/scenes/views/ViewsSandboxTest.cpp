@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/PngFile.h"
 
