@@ -9,7 +9,11 @@ endforeach()
 
 # Our code throws and catches; emscripten leaves catching off unless asked. A coroutine that
 # hands over to another (an awaiter returning the next handle) needs WebAssembly's tail calls.
-add_compile_options(-fexceptions -mtail-call)
+# Only those guaranteed hand-overs may become tail calls: this compiler turns an ordinary call
+# in tail position into one as well, and when it passes a struct by value (a Color, say) the
+# callee reads the copy from a stack frame the tail call has already given up. The painted
+# buttons came out with garbage colours that way (transparent faces, white rims).
+add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls)
 add_link_options(-fexceptions -mtail-call)
 
 # The standard <coroutine> header, over emscripten's std::experimental one.

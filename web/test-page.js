@@ -12,6 +12,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 
 // What the game writes to the console, as the test reads it. The scene-loaded line is the
 // one sign of gameplay the test relies on.
@@ -42,6 +43,53 @@ const results = [];
 function check(name, ok, detail) {
   results.push({ name, ok });
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+}
+
+// ---- the screenshot's pixels ---------------------------------------------------------------
+// Chromium's screenshots are 8-bit RGB or RGBA PNGs without interlacing; that is all this reads.
+function decodePng(buffer) {
+  let offset = 8, width = 0, height = 0, channels = 0;
+  const data = [];
+  while (offset < buffer.length) {
+    const length = buffer.readUInt32BE(offset);
+    const type = buffer.toString('ascii', offset + 4, offset + 8);
+    const body = buffer.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[12] !== 0) throw new Error('screenshot: not an 8-bit PNG without interlacing');
+      channels = { 2: 3, 6: 4 }[body[9]];
+      if (!channels) throw new Error(`screenshot: PNG colour type ${body[9]}`);
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    offset += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    const out = pixels.subarray(y * stride, (y + 1) * stride);
+    const up = y > 0 ? pixels.subarray((y - 1) * stride, y * stride) : Buffer.alloc(stride);
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? out[i - channels] : 0, b = up[i], c = i >= channels ? up[i - channels] : 0;
+      let p = 0;
+      if (filter === 1) p = a;
+      else if (filter === 2) p = b;
+      else if (filter === 3) p = (a + b) >> 1;
+      else if (filter === 4) {
+        const pa = Math.abs(b - c), pb = Math.abs(a - c), pc = Math.abs(a + b - 2 * c);
+        p = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      out[i] = (line[i] + p) & 255;
+    }
+  }
+  return { width, height, at: (x, y) => {
+    const i = Math.round(y) * stride + Math.round(x) * channels;
+    return [pixels[i], pixels[i + 1], pixels[i + 2]];
+  } };
 }
 
 // ---- the page's files, from 127.0.0.1 only -------------------------------------------------
@@ -288,10 +336,20 @@ async function main() {
     const during = await tab.position(GAMEPLAY_SCENE, PLAYER);
     const shot = await tab.send('Page.captureScreenshot', { format: 'png' });
     await tab.touch('touchEnd');
-    if (screenshotFile) fs.writeFileSync(screenshotFile, Buffer.from(shot.data, 'base64'));
+    const shotPng = Buffer.from(shot.data, 'base64');
+    if (screenshotFile) fs.writeFileSync(screenshotFile, shotPng);
     const moved = Array.isArray(before) && Array.isArray(during) ? during[0] - before[0] : NaN;
     check('the drag walks the player right', moved > 1,
       `from ${JSON.stringify(before)} to ${JSON.stringify(during)}`);
+
+    // The pause button, anchored to the top right corner, has the blue face the desktop draws,
+    // left and right of its icon (points of a 540 x 960 canvas, from that corner).
+    const picture = decodePng(shotPng);
+    const scale = box.width / 540;
+    const face = [[-82, 55], [-35, 40]].map(([dx, y]) =>
+      picture.at(box.x + box.width + dx * scale, box.y + y * scale));
+    check('the pause button is drawn blue, as on the desktop',
+      face.every(([r, , b]) => b > 200 && b > r + 100), JSON.stringify(face));
 
     // The save is in the browser's storage: a reload finds it.
     const saved = await tab.waitFor(SIGNS.saved, 10000);
