@@ -6,9 +6,10 @@
 //                       attacking the wall once their range touches it; the player behind the
 //                       wall with its pistol and the flame-thrower handed over as the game
 //                       hands it, both searching for targets, turning to them and firing; and
-//                       world resources lying about beyond the player's reach. Each iteration
-//                       is one frame of 0.02 s (one physics step, every component, routines,
-//                       tweens; nothing drawn)
+//                       world resources lying about beyond the player's reach; the gameplay
+//                       camera's view, following the player at the gameplay scene's size.
+//                       Each iteration is one frame of 0.02 s (one physics step, every
+//                       component, routines, tweens; nothing drawn)
 //   BM_RawBox2DStep/N   the same bodies and fixtures, filtered by the same layer matrix, in a
 //                       bare Box2D world with continuous collision off: each step drives the
 //                       walkers at the melee template's speed and stops those whose range
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "VornFramework/Data/ResourceData.h"
+#include "VornFramework/Data/Scenes.h"
 #include "VornFramework/Gameplay/Weapons/Weapon.h"
 #include "VornFramework/Gameplay/Weapons/WeaponData.h"
 #include "VornFramework/Gameplay/Weapons/WeaponManager.h"
@@ -70,16 +72,59 @@ b2Vec2 ResourceAt(int i) {
 
 // --- the game ------------------------------------------------------------------------------
 
-const char* kPlayerObjects = R"([
+nlohmann::json ReadAsset(const std::string& path) {
+    engine::FileReadError error;
+    auto text =
+        engine::ReadWholeFile(std::filesystem::path(engine::build::kAssetsDir) / path, error);
+    return engine::ParseJsonOrDiscarded(text ? *text : std::string());
+}
+
+// The size of the gameplay scene's shot that follows the player, which is what the main camera
+// shows during play (the camera's own default when the scene names none).
+float GameplayViewSize() {
+    constexpr float kCameraDefault = 5.0f;
+    std::vector<nlohmann::json> objects;
+    nlohmann::json scene = ReadAsset(std::string("Scenes/") +
+                                     std::string(VornFramework::Data::Scenes::Gameplay) + ".json");
+    if (scene.is_object() && scene.contains("objects") && scene["objects"].is_array())
+        objects.assign(scene["objects"].begin(), scene["objects"].end());
+    while (!objects.empty()) {
+        nlohmann::json o = std::move(objects.back());
+        objects.pop_back();
+        if (!o.is_object())
+            continue;
+        for (const auto& c : o.value("components", nlohmann::json::array()))
+            if (c.is_object() && c.value("type", "") == "VirtualCamera" &&
+                c.value("follow", "") == "Player")
+                return c.value("orthographicSize", kCameraDefault);
+        for (const auto& child : o.value("children", nlohmann::json::array()))
+            objects.push_back(child);
+    }
+    return kCameraDefault;
+}
+
+// The player with its weapons, and the main camera with its brain and the shot that follows
+// the player, as the gameplay scene has them.
+std::string PlayerObjects() {
+    const float size = GameplayViewSize();
+    nlohmann::json objects = nlohmann::json::parse(R"([
+  {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, -3.5, -10]},
+   "components": [{"type": "Camera"}, {"type": "CameraBrain"}]},
+  {"name": "PlayerShot", "components": [
+     {"type": "VirtualCamera", "camera": "Main Camera", "priority": 10, "follow": "Player"}]},
   {"name": "Weapons", "components": [{"type": "WeaponManager"}]},
   {"name": "Player", "template": "Templates/Player", "transform": {"position": [0, -3.5, 0]}}
-])";
+])");
+    objects[0]["components"][0]["orthographicSize"] = size;
+    objects[1]["components"][0]["orthographicSize"] = size;
+    return objects.dump();
+}
 
 struct Game : game_test::GameSetup {
     Game() : GameSetup(engine::host::Systems::Input, 540, 960, 1) {
         engine::log::SetEnabled(false);  // the pool's and the wallet's lines stay out of timings
         BuildOuter();
-        scene = &loader->LoadSceneFromJson(game_test::EnemySceneFile(kPlayerObjects, 1000000),
+        scene = &loader->LoadSceneFromJson(game_test::EnemySceneFile(PlayerObjects(), 1000000),
                                            "Bench", "Bench.json", &outer);
     }
     ~Game() { engine::log::SetEnabled(true); }
@@ -138,11 +183,7 @@ void BM_GameplayFrame(benchmark::State& state) {
 // game's do (the enemy's own default when the template names none).
 float TemplateSpeed() {
     constexpr float kEnemyDefault = 4.0f;
-    engine::FileReadError error;
-    auto text = engine::ReadWholeFile(std::filesystem::path(engine::build::kAssetsDir) /
-                                          (std::string(game_test::kMeleeZombie) + ".json"),
-                                      error);
-    auto json = engine::ParseJsonOrDiscarded(text ? *text : std::string());
+    nlohmann::json json = ReadAsset(std::string(game_test::kMeleeZombie) + ".json");
     if (json.is_object() && json.contains("components"))
         for (const auto& c : json["components"])
             if (c.value("type", "") == "MeleeEnemy")

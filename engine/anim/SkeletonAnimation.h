@@ -1,7 +1,11 @@
 #pragma once
 // The animated art of an actor: a rig of child objects posed by named animations on tracks.
 // It binds the rig when created, and after every frame's updates moves its tracks on by the
-// frame's game time (times its own time scale) and poses the rig.
+// frame's game time (times its own time scale) and poses the rig. A rig that no camera can
+// see (its object stands outside every enabled camera's view, grown by a quarter of the
+// view's height on every side) keeps its clocks and its completion events but is not posed;
+// it is posed afresh from its tracks as soon as it stands in a view again. Without a camera
+// every rig is posed.
 //
 // Content fields: "skeletonData" (asset path of a SkeletonData), "animationName" and
 // "loop" (what track 0 plays from the start, if anything), "timeScale", "unscaledTime".
@@ -39,6 +43,9 @@ protected:
     void OnLateFrame() override;
 
 private:
+    // Whether some camera can see the rig, or there is no camera to ask.
+    bool InView() const;
+
     AnimationState _state;
     Skeleton _skeleton;
 };

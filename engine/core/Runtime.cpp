@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,7 +11,14 @@
 
 namespace engine {
 
-Runtime::Runtime(std::uint64_t seed) : _random(seed), _effectsRandom(seed) {
+namespace {
+std::atomic<std::uint64_t> nextRuntimeId{1};
+}  // namespace
+
+Runtime::Runtime(std::uint64_t seed)
+    : _id(nextRuntimeId.fetch_add(1, std::memory_order_relaxed)),
+      _random(seed),
+      _effectsRandom(seed) {
     _app.version = build::kVersion;
     _app.debugBuild = build::kDebugBuild;
 #if defined(__ANDROID__)

@@ -146,6 +146,9 @@ public:
 
     /// Runs one frame that lasted `frameSeconds` of real time.
     void Step(float frameSeconds);
+    /// A number no other runtime of this process has had (an address can come back), for
+    /// what is worked out once a frame and kept beside several runtimes.
+    std::uint64_t id() const { return _id; }
 
     // Scenes.
     Scene& CreateScene(std::string name, bool persistent = false);
@@ -281,6 +284,7 @@ private:
     template <class F>
     void ForEachCreated(F&& f);
 
+    std::uint64_t _id;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<std::unique_ptr<FrameSystem>> _systems;
     std::vector<Component*> _live;

@@ -9,6 +9,9 @@
 #include "engine/content/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/FrameHost.h"
+#include "engine/render/Camera.h"
+#include "support/RowName.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -213,6 +216,98 @@ TEST_F(Rig, SpriteKeysSwitchTheSpriteAndColourKeysTint) {
     Run(1);
     EXPECT_EQ(renderer.sprite, &standing);
     EXPECT_EQ(renderer.color, (engine::Color{1, 1, 1, 1}));
+}
+
+// Rigs walking in a runtime with a screen (540 x 960) and a camera at the origin showing 5
+// units above and below, so 2.8 to either side.
+struct Sighted {
+    engine::host::FrameHost host{{.systems = engine::host::Systems::None}};
+    engine::Runtime& runtime = host.runtime();
+    engine::Scene& scene = runtime.CreateScene("Test");
+    SkeletonData data;
+    GameObject& cameraObject = scene.CreateObject("Main Camera");
+    engine::render::Camera& camera = cameraObject.AddComponent<engine::render::Camera>();
+
+    struct Walker {
+        GameObject* root;
+        GameObject* leg;
+        SkeletonAnimation* animation;
+        float legAngle() const { return leg->transform().localRotation(); }
+    };
+
+    Sighted() {
+        cameraObject.transform().SetPosition(Vec3{0, 0, -10});
+        camera.orthographicSize = 5;
+        data.parts = {"Leg"};
+        data.animations.push_back(
+            Named("Walk", 1, {Turn("Leg", {{0, -20}, {0.5f, 20}, {1, -20}})}));
+        data.Prepare();
+    }
+    Walker Spawn(const std::string& name, Vec2 at) {
+        GameObject& root = scene.CreateObject(name);
+        GameObject& leg = scene.CreateObject("Leg", &root);
+        root.transform().SetPosition(at);
+        return {&root, &leg, &Attach(root, data, "Walk")};
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) runtime.Step(0.02f);
+    }
+};
+
+struct Sighting {
+    const char* name;
+    Vec2 at;
+    bool cameraOn;
+    Vec2 secondCamera;  // another camera there, unless it is the origin
+    bool posed;
+};
+
+class RigSighting : public ::testing::TestWithParam<Sighting> {};
+
+TEST_P(RigSighting, OnlyARigSomeCameraCanSeeIsPosed) {
+    const Sighting& row = GetParam();
+    Sighted world;
+    world.camera.SetEnabled(row.cameraOn);
+    if (row.secondCamera != Vec2{0, 0}) {
+        GameObject& other = world.scene.CreateObject("Second Camera");
+        other.transform().SetPosition(Vec3{row.secondCamera.x, row.secondCamera.y, -10});
+        other.AddComponent<engine::render::Camera>();
+    }
+    auto walker = world.Spawn("Zombie", row.at);
+    world.Run(25);  // half a pass: the leg swings to 20 degrees
+    EXPECT_NEAR(walker.legAngle(), row.posed ? 20 : 0, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, RigSighting,
+    ::testing::Values(Sighting{"InView", {1, 4}, true, {}, true},
+                      // Past the view's edge, within a quarter of its height of it.
+                      Sighting{"JustOutside", {5, -7}, true, {}, true},
+                      Sighting{"FarOutside", {8, 0}, true, {}, false},
+                      Sighting{"FarOutsideWithNoCamera", {8, 0}, false, {}, true},
+                      Sighting{"SeenByAnotherCamera", {40, 0}, true, {40, 3}, true}),
+    test::RowName{});
+
+TEST(RigSightingOverTime, ARigComingIntoViewShowsWhereItsClocksHaveGot) {
+    Sighted world;
+    auto seen = world.Spawn("Seen", {0, 0});
+    auto away = world.Spawn("Away", {30, 0});
+    int seenPasses = 0, awayPasses = 0;
+    seen.animation->state().Complete.Add([&](const engine::anim::TrackEntry&) { ++seenPasses; });
+    away.animation->state().Complete.Add([&](const engine::anim::TrackEntry&) { ++awayPasses; });
+    world.Run(80);  // 1.6 s: a pass and a bit
+    EXPECT_EQ(awayPasses, 1) << "a rig out of view keeps its clocks and its events";
+    EXPECT_EQ(seenPasses, awayPasses);
+    EXPECT_EQ(away.legAngle(), 0) << "not posed while nobody sees it";
+
+    away.root->transform().SetPosition(Vec2{1, 0});
+    world.Run(1);
+    EXPECT_NEAR(seen.legAngle(), 10.4f, 1e-2f);  // 1.62 s: 0.12 s past the middle key
+    EXPECT_FLOAT_EQ(away.legAngle(), seen.legAngle());
+
+    away.root->transform().SetPosition(Vec2{30, 0});
+    world.Run(10);
+    EXPECT_NEAR(away.legAngle(), 10.4f, 1e-2f) << "the last pose stays while nobody sees it";
 }
 
 TEST(SkeletonDataChecks, RefuseBrokenRigs) {
