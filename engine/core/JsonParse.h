@@ -1,13 +1,15 @@
 #pragma once
 // Parsing JSON text that comes from outside the program (files, downloads), with its nesting
-// limited. The parser itself does not recurse, but copies, comparisons, dumps and every reader
-// that walks the tree do, once per level: a file nested a hundred thousand deep would
+// limited. The reader itself does not recurse, but copies, comparisons, dumps and every
+// reader that walks the tree do, once per level: a file nested a hundred thousand deep would
 // overflow the stack long after it parsed. Every reader of outside JSON parses through here.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 
@@ -23,23 +25,31 @@ std::size_t FindExcessiveNesting(std::string_view text, std::size_t limit = kJso
 /// The message of the parse error for text nested too deep.
 std::string ExcessiveNestingMessage(std::size_t limit = kJsonDepthLimit);
 
-/// Parses `text` like Json::parse, and refuses text nested deeper than kJsonDepthLimit the
-/// way it refuses any malformed text: by throwing Json::parse_error.
+/// Throws what the JSON library throws for such a fault: parse_error for malformed text
+/// (naming the line and column) or text nested too deep, out_of_range for a number too large.
+[[noreturn]] void ThrowJsonFault(std::string_view text, const JsonFault& fault);
+
+/// Parses `text` into a tree of the library's type `Json`, and refuses malformed text and text
+/// nested deeper than kJsonDepthLimit by throwing Json::parse_error (Json::out_of_range for
+/// a number too large for any number type).
 template <class Json = nlohmann::json>
 Json ParseJson(std::string_view text) {
-    std::size_t at = FindExcessiveNesting(text);
-    if (at != std::string_view::npos)
-        throw Json::parse_error::create(101, at + 1, ExcessiveNestingMessage(), nullptr);
-    return Json::parse(text);
+    Json parsed;
+    JsonFault fault;
+    if (!ReadJsonText(text, kJsonDepthLimit, parsed, fault))
+        ThrowJsonFault(text, fault);
+    return parsed;
 }
 
 /// As ParseJson, but malformed or too deeply nested text gives a discarded value instead of
 /// an exception (test it with is_discarded()).
 template <class Json = nlohmann::json>
 Json ParseJsonOrDiscarded(std::string_view text) {
-    if (FindExcessiveNesting(text) != std::string_view::npos)
+    Json parsed;
+    JsonFault fault;
+    if (!ReadJsonText(text, kJsonDepthLimit, parsed, fault))
         return Json(Json::value_t::discarded);
-    return Json::parse(text, nullptr, false);
+    return parsed;
 }
 
 }  // namespace engine
