@@ -11,8 +11,10 @@
 // Reading fails with a ContentError naming the file, the place and the field for a wrong
 // value kind, a broken reference, an unknown layer name or (checked by the loader) a field
 // the class does not have.
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -78,13 +80,36 @@ concept HasFields = requires(T& t, class FieldVisitor& v) {
     t.Fields(v);
 };
 
+/// A field's name as errors spell it: a member ("speed") or an element of a list field
+/// ("points[2]", "keys[0][1]"). Put into words only when a read fails.
+struct FieldName {
+    std::string_view member;
+    /// For an element: the name of the list it is in, and its place there.
+    const FieldName* list = nullptr;
+    std::size_t index = 0;
+
+    std::string Text() const;
+};
+
 class FieldVisitor {
 public:
     /// A reader over `in`, reporting errors as "<file>: <where>".
     FieldVisitor(const json& in, ReferenceResolver* refs, std::string file, std::string where)
-        : _in(&in), _refs(refs), _file(std::move(file)), _where(std::move(where)) {}
+        : _in(&in), _refs(refs), _ownFile(std::move(file)), _ownWhere(std::move(where)) {
+        _file = _ownFile;
+    }
+    /// Spells out where a reader reads, from what it was given as `context`.
+    using DescribePlace = std::string (*)(const void* context);
+    /// A reader over `in` in the file named `file` (which must outlive it), whose place in the
+    /// file `describe(context)` spells out, only when a read fails.
+    FieldVisitor(const json& in, ReferenceResolver* refs, std::string_view file,
+                 DescribePlace describe, const void* context)
+        : _in(&in), _refs(refs), _file(file), _describe(describe), _context(context) {}
     /// A writer into `out`.
     FieldVisitor(json& out, ReferenceResolver* refs) : _out(&out), _refs(refs) {}
+
+    FieldVisitor(const FieldVisitor&) = delete;
+    FieldVisitor& operator=(const FieldVisitor&) = delete;
 
     bool reading() const { return _in != nullptr; }
 
@@ -95,8 +120,8 @@ public:
             auto it = _in->find(name);
             if (it == _in->end())
                 return;
-            _seen.push_back(&it.key());
-            Read(*it, value, it.key());
+            NoteSeen(&it.key());
+            Read(*it, value, FieldName{it.key()});
         } else {
             Write((*_out)[std::string(name)], value);
         }
@@ -107,40 +132,67 @@ public:
 
     /// Fails the load if the object read holds members that were not visited (other than
     /// those in `allowed`).
-    void RejectUnknown(const std::set<std::string>& allowed = {}) const;
+    void RejectUnknown(std::initializer_list<std::string_view> allowed = {}) const;
 
     [[noreturn]] void Fail(const std::string& field, const std::string& what) const;
-    const std::string& file() const { return _file; }
-    const std::string& where() const { return _where; }
+    std::string_view file() const { return _file; }
+    /// The place in the file this visitor reads.
+    std::string where() const;
     ReferenceResolver* refs() const { return _refs; }
 
 private:
+    // A reader of a member or element of the one that makes it, named after it.
+    FieldVisitor(const json& in, const FieldVisitor& outer, const FieldName& field)
+        : _in(&in), _refs(outer._refs), _file(outer._file), _outer(&outer), _outerField(&field) {}
+
     template <class T>
-    void Read(const json& j, T& out, const std::string& field);
+    void Read(const json& j, T& out, const FieldName& field);
     template <class T>
     void Write(json& j, const T& in);
 
-    void Expect(bool ok, const std::string& field, const char* kind) const {
+    void Expect(bool ok, const FieldName& field, const char* kind) const {
         if (!ok)
             FailExpected(field, kind);
     }
     // Out of line: inlined into every Read, gcc 12 took the string it builds for an overflow.
-    [[noreturn]] void FailExpected(const std::string& field, const char* kind) const;
+    [[noreturn]] void FailExpected(const FieldName& field, const char* kind) const;
+    [[noreturn]] void Fail(const FieldName& field, const std::string& what) const {
+        Fail(field.Text(), what);
+    }
     static bool IsNumber(const json& j) { return j.is_number(); }
+
+    void NoteSeen(const std::string* key) {
+        if (_seenCount < _seen.size())
+            _seen[_seenCount] = key;
+        else
+            _seenMore.push_back(key);
+        ++_seenCount;
+    }
+    bool WasSeen(const std::string* key) const;
 
     const json* _in = nullptr;
     json* _out = nullptr;
     ReferenceResolver* _refs = nullptr;
-    std::string _file;
-    std::string _where;
-    // The members of the object read that a field took, by their keys in it.
-    std::vector<const std::string*> _seen;
+    // Where the reader reads: the file, and the place in it, given as text, by a describing
+    // function, or as a member or element of the outer reader.
+    std::string _ownFile;
+    std::string _ownWhere;
+    std::string_view _file;
+    DescribePlace _describe = nullptr;
+    const void* _context = nullptr;
+    const FieldVisitor* _outer = nullptr;
+    const FieldName* _outerField = nullptr;
+    // The members of the object read that a field took, by their keys in it: the first few
+    // in place, the rest beside.
+    std::array<const std::string*, 16> _seen{};
+    std::size_t _seenCount = 0;
+    std::vector<const std::string*> _seenMore;
 };
 
 // ---- reading ------------------------------------------------------------------------------
 
 template <class T>
-void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
+void FieldVisitor::Read(const json& j, T& out, const FieldName& field) {
     if constexpr (std::is_same_v<T, bool>) {
         Expect(j.is_boolean(), field, "true or false");
         out = j.get<bool>();
@@ -229,8 +281,8 @@ void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
             if (c.contains("argument"))
                 call.argument = c["argument"];
             if (_refs) {
-                FieldVisitor entry(c, _refs, _file,
-                                   _where + "." + field + "[" + std::to_string(i) + "]");
+                const FieldName element{{}, &field, i};
+                FieldVisitor entry(c, *this, element);
                 _refs->BindEvent(call, entry);
                 entry.RejectUnknown({"target", "component", "operation"});
             }
@@ -313,11 +365,10 @@ void FieldVisitor::Read(const json& j, T& out, const std::string& field) {
         Expect(j.is_array(), field, "a list");
         out.clear();
         out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i)
-            Read(j[i], out[i], field + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < j.size(); ++i) Read(j[i], out[i], FieldName{{}, &field, i});
     } else if constexpr (HasFields<T>) {
         Expect(j.is_object(), field, "an object");
-        FieldVisitor nested(j, _refs, _file, _where + "." + field);
+        FieldVisitor nested(j, *this, field);
         out.Fields(nested);
         nested.RejectUnknown();
     } else {

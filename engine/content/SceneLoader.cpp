@@ -1,5 +1,6 @@
 #include "engine/content/SceneLoader.h"
 
+#include <deque>
 #include <set>
 
 #include "engine/content/ContentError.h"
@@ -12,10 +13,42 @@ using nlohmann::json;
 
 namespace {
 
-const std::set<std::string> kObjectMembers = {"name",     "layer",     "tag",
-                                              "active",   "transform", "components",
-                                              "children", "template",  "overrides"};
 const std::set<std::string> kOverrideMembers = {"child", "component", "fields"};
+
+// The members an object may have, found in one walk over it.
+struct ObjectMembers {
+    const json* name = nullptr;
+    const json* layer = nullptr;
+    const json* tag = nullptr;
+    const json* active = nullptr;
+    const json* transform = nullptr;
+    const json* components = nullptr;
+    const json* children = nullptr;
+    const json* templ = nullptr;
+    const json* overrides = nullptr;
+
+    // The slot of the member called `key`; null for a name objects do not have.
+    const json** Slot(std::string_view key) {
+        switch (key.size()) {
+            case 3:
+                return key == "tag" ? &tag : nullptr;
+            case 4:
+                return key == "name" ? &name : nullptr;
+            case 5:
+                return key == "layer" ? &layer : nullptr;
+            case 6:
+                return key == "active" ? &active : nullptr;
+            case 8:
+                return key == "children" ? &children : key == "template" ? &templ : nullptr;
+            case 9:
+                return key == "transform" ? &transform : key == "overrides" ? &overrides : nullptr;
+            case 10:
+                return key == "components" ? &components : nullptr;
+            default:
+                return nullptr;
+        }
+    }
+};
 
 // The names inside one file: a scene, or one template copy within it.
 struct Namespace {
@@ -28,9 +61,20 @@ struct PendingFields {
     Component* component;
     const ComponentType* type;
     const json* fields;
-    std::string where;
     Namespace* ns;
+    // Where the fields are, for errors: the component's object and its place in the object's
+    // list, or (an override) the place spelled out.
+    const std::string* objectPlace = nullptr;
+    std::size_t index = 0;
+    std::string where;
     bool overriding = false;  // a template copy's override: fields only, no "type"/"enabled"
+
+    static std::string Describe(const void* pending) {
+        const auto& p = *static_cast<const PendingFields*>(pending);
+        if (!p.objectPlace)
+            return p.where;
+        return *p.objectPlace + ".components[" + std::to_string(p.index) + "] " + p.type->name;
+    }
 };
 
 }  // namespace
@@ -41,7 +85,8 @@ struct SceneLoader::Build : ReferenceResolver {
     std::vector<std::unique_ptr<Namespace>> namespaces;
     std::vector<PendingFields> pending;
     std::vector<Component*> created;
-    std::vector<json> keepAlive;  // template texts referred to by pending reads
+    std::vector<json> keepAlive;     // template texts referred to by pending reads
+    std::deque<std::string> places;  // where each object is in its file, for errors
     Namespace* current = nullptr;
     int depth = 0;
     // The first object this build made: the top of everything it makes, so destroying it
@@ -72,26 +117,29 @@ struct SceneLoader::Build : ReferenceResolver {
                 Fail(file, where, "unknown member '" + it.key() + "'");
     }
 
+    static std::string TransformPlace(const void* objectPlace) {
+        return *static_cast<const std::string*>(objectPlace) + ".transform";
+    }
+
     static void ReadTransform(const json& t, GameObject& o, const std::string& file,
                               const std::string& where) {
         if (!t.is_object())
             Fail(file, where + ".transform", "expected an object");
-        json copy = t;
         Vec3 position = o.transform().localPosition();
         Vec3 scale = o.transform().localScale();
         Vec3 rotation = o.transform().localEulerAngles();
+        FieldVisitor v(t, nullptr, file, &TransformPlace, &where);
+        v.Field("position", position);
         // Rotation and scale may be written as one number (z angle; uniform scale).
-        if (copy.contains("rotation") && copy["rotation"].is_number())
-            copy["rotation"] = json::array({0, 0, copy["rotation"].get<float>()});
-        if (copy.contains("scale") && copy["scale"].is_number()) {
-            float s = copy["scale"].get<float>();
-            copy["scale"] = json::array({s, s, 1});
-        }
-        FieldVisitor v2(copy, nullptr, file, where + ".transform");
-        v2.Field("position", position);
-        v2.Field("rotation", rotation);
-        v2.Field("scale", scale);
-        v2.RejectUnknown();
+        if (auto r = t.find("rotation"); r != t.end() && r->is_number())
+            rotation = {0, 0, r->get<float>()};
+        else
+            v.Field("rotation", rotation);
+        if (auto k = t.find("scale"); k != t.end() && k->is_number())
+            scale = {k->get<float>(), k->get<float>(), 1};
+        else
+            v.Field("scale", scale);
+        v.RejectUnknown({"rotation", "scale"});
         o.transform().SetLocalPosition(position);
         o.transform().SetLocalEulerAngles(rotation);
         o.transform().SetLocalScale(scale);
@@ -101,21 +149,30 @@ struct SceneLoader::Build : ReferenceResolver {
                             const std::string& prefix, const std::string& where) {
         if (++depth > 64)
             Fail(ns.file, where, "objects nested too deep (a template that contains itself?)");
-        ExpectMembers(j, kObjectMembers, ns.file, where, "expected an object");
-        if (j.contains("name") && !j["name"].is_string())
+        if (!j.is_object())
+            Fail(ns.file, where, "expected an object");
+        ObjectMembers m;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const json** slot = m.Slot(it.key());
+            if (!slot)
+                Fail(ns.file, where, "unknown member '" + it.key() + "'");
+            *slot = &*it;
+        }
+        if (m.name && !m.name->is_string())
             Fail(ns.file, where, "'name' must be a string");
-        std::string name = j.value("name", std::string("GameObject"));
+        std::string name =
+            m.name ? m.name->get_ref<const std::string&>() : std::string("GameObject");
         std::string path = prefix.empty() ? name : prefix + "/" + name;
-        std::string here = where + " (" + path + ")";
+        const std::string& here = places.emplace_back(where + " (" + path + ")");
 
         GameObject* obj = nullptr;
-        if (j.contains("template")) {
-            if (!j["template"].is_string())
+        if (m.templ) {
+            if (!m.templ->is_string())
                 Fail(ns.file, here, "'template' must be a template path");
-            if (j.contains("components") || j.contains("children"))
+            if (m.components || m.children)
                 Fail(ns.file, here,
                      "an object copied from a template has no components or children of its own");
-            std::string templ = j["template"].get<std::string>();
+            const std::string& templ = m.templ->get_ref<const std::string&>();
             const json* tj = nullptr;
             try {
                 tj = &loader.TemplateJson(templ);
@@ -134,44 +191,45 @@ struct SceneLoader::Build : ReferenceResolver {
                     ns.byPath[path + innerPath.substr(innerRoot.size())] = o;
             }
             obj->SetName(name.empty() ? obj->name() : name);
-            if (j.contains("overrides"))
-                AddOverrides(j["overrides"], path, ns, here);
+            if (m.overrides)
+                AddOverrides(*m.overrides, path, ns, here);
         } else {
-            if (j.contains("overrides"))
+            if (m.overrides)
                 Fail(ns.file, here, "only a copy of a template has overrides");
             obj = parent ? &scene.CreateHeldObject(name, parent) : &scene.CreateHeldObject(name);
             if (!first)
                 first = obj;
-            if (j.contains("components")) {
-                const json& comps = j["components"];
+            if (m.components) {
+                const json& comps = *m.components;
                 if (!comps.is_array())
                     Fail(ns.file, here, "'components' must be a list");
                 for (size_t i = 0; i < comps.size(); ++i) {
                     const json& c = comps[i];
-                    std::string cw = here + ".components[" + std::to_string(i) + "]";
-                    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                        Fail(ns.file, cw, "a component needs a \"type\"");
-                    std::string typeName = c["type"].get<std::string>();
+                    auto cw = [&] { return here + ".components[" + std::to_string(i) + "]"; };
+                    auto typeMember = c.is_object() ? c.find("type") : c.end();
+                    if (!c.is_object() || typeMember == c.end() || !typeMember->is_string())
+                        Fail(ns.file, cw(), "a component needs a \"type\"");
+                    const std::string& typeName = typeMember->get_ref<const std::string&>();
                     const ComponentType* type = loader._registry->Find(typeName);
                     if (!type)
-                        Fail(ns.file, cw, "unknown component type '" + typeName + "'");
+                        Fail(ns.file, cw(), "unknown component type '" + typeName + "'");
                     if (!type->create)
-                        Fail(ns.file, cw,
+                        Fail(ns.file, cw(),
                              "'" + typeName + "' names a base class; use one of its subclasses");
                     auto made = type->create();
                     ComponentAccess::SetTypeName(*made, typeName);
-                    if (c.contains("enabled")) {
-                        if (!c["enabled"].is_boolean())
-                            Fail(ns.file, cw, "'enabled' must be true or false");
-                        made->SetEnabled(c["enabled"].get<bool>());
+                    if (auto enabled = c.find("enabled"); enabled != c.end()) {
+                        if (!enabled->is_boolean())
+                            Fail(ns.file, cw(), "'enabled' must be true or false");
+                        made->SetEnabled(enabled->get<bool>());
                     }
                     Component& comp = obj->AddComponent(std::move(made));
                     created.push_back(&comp);
-                    pending.push_back({&comp, type, &c, cw + " " + typeName, &ns});
+                    pending.push_back({&comp, type, &c, &ns, &here, i, {}, false});
                 }
             }
-            if (j.contains("children")) {
-                const json& kids = j["children"];
+            if (m.children) {
+                const json& kids = *m.children;
                 if (!kids.is_array())
                     Fail(ns.file, here, "'children' must be a list");
                 for (size_t i = 0; i < kids.size(); ++i)
@@ -180,23 +238,23 @@ struct SceneLoader::Build : ReferenceResolver {
             }
         }
         ns.byPath[path] = obj;
-        if (j.contains("layer")) {
-            if (!j["layer"].is_string())
+        if (m.layer) {
+            if (!m.layer->is_string())
                 Fail(ns.file, here, "'layer' must be a string");
-            obj->SetLayer(j["layer"].get<std::string>());
+            obj->SetLayer(m.layer->get<std::string>());
         }
-        if (j.contains("tag")) {
-            if (!j["tag"].is_string())
+        if (m.tag) {
+            if (!m.tag->is_string())
                 Fail(ns.file, here, "'tag' must be a string");
-            obj->SetTag(j["tag"].get<std::string>());
+            obj->SetTag(m.tag->get<std::string>());
         }
-        if (j.contains("active")) {
-            if (!j["active"].is_boolean())
+        if (m.active) {
+            if (!m.active->is_boolean())
                 Fail(ns.file, here, "'active' must be true or false");
-            obj->SetActive(j["active"].get<bool>());
+            obj->SetActive(m.active->get<bool>());
         }
-        if (j.contains("transform"))
-            ReadTransform(j["transform"], *obj, ns.file, here);
+        if (m.transform)
+            ReadTransform(*m.transform, *obj, ns.file, here);
         --depth;
         return *obj;
     }
@@ -234,14 +292,15 @@ struct SceneLoader::Build : ReferenceResolver {
                 Fail(ns.file, ow, "no component " + typeName + " to override");
             const ComponentType* type = loader._registry->FindFor(*c);
             pending.push_back({c, type ? type : loader._registry->Find(typeName),
-                               &o.find("fields").value(), ow + " " + typeName, &ns, true});
+                               &o.find("fields").value(), &ns, nullptr, 0, ow + " " + typeName,
+                               true});
         }
     }
 
     void ReadFields() {
         for (auto& p : pending) {
             current = p.ns;
-            FieldVisitor v(*p.fields, this, p.ns->file, p.where);
+            FieldVisitor v(*p.fields, this, p.ns->file, &PendingFields::Describe, &p);
             if (p.type->fields)
                 p.type->fields(*p.component, v);
             if (p.overriding)
