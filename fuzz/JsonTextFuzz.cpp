@@ -47,7 +47,8 @@ template <class Json>
 void Compare(std::string_view text) {
     Json ours, library;
     Outcome read = Run<Json>([&] { return engine::ParseJson<Json>(text); }, ours);
-    if (engine::FindExcessiveNesting(text) != std::string_view::npos) {
+    // Neither parser reads past a NUL byte: it ends the text or is an error.
+    if (engine::FindExcessiveNesting(text.substr(0, text.find('\0'))) != std::string_view::npos) {
         // The library's parser would take it; the trees it builds are not to be walked.
         if (read == Outcome::Parsed)
             std::abort();

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -45,6 +46,13 @@ inline constexpr std::array<bool, 256> kStringStops = [] {
     stops['"'] = true;
     stops['\\'] = true;
     return stops;
+}();
+
+// The bytes JSON takes for space between tokens.
+inline constexpr std::array<bool, 256> kSpace = [] {
+    std::array<bool, 256> space{};
+    space[' '] = space['\n'] = space['\r'] = space['\t'] = true;
+    return space;
 }();
 
 inline int HexDigit(char c) {
@@ -196,7 +204,20 @@ private:
     }
 
     void SkipSpace() {
-        while (_at != _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t')) ++_at;
+        // Files are indented: runs of spaces go eight at a time.
+        constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
+        for (;;) {
+            while (_end - _at >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, _at, sizeof word);
+                if (word != kEightSpaces)
+                    break;
+                _at += 8;
+            }
+            if (_at == _end || !kSpace[static_cast<unsigned char>(*_at)])
+                return;
+            ++_at;
+        }
     }
 
     // Reads `"name" :` at the current place and returns the member's slot in `object`, or
