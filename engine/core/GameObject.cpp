@@ -101,6 +101,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Vec3 worldEuler = _transform.eulerAngles();
     Vec3 worldScale = _transform.lossyScale();
 
+    // Those listening above the old place hear of the move as well as those above the new.
+    _transform.TellListeners();
     auto& from = SiblingList();
     auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
     assert(it != from.end());

@@ -101,8 +101,15 @@ void Transform::Refresh() const {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Compose((*it)->parent());
 }
 
+void Transform::RaiseListenersAbove() const {
+    for (const Transform* t = parent(); t; t = t->parent())
+        if (t->_watch & kListens)
+            t->_watch |= kHeard;
+}
+
 void Transform::MarkChanged() {
     ++_changes;
+    TellListeners();
     if (_stale)
         return;
     _stale = true;

@@ -117,6 +117,26 @@ public:
     /// may compare this instead of every value.
     std::uint32_t changeCount() const { return _changes; }
 
+    /// Listening for changes below. A transform that reports (ReportChangesUpward) raises a
+    /// flag on every listening transform above it whenever its own local values or its place
+    /// in the hierarchy change (on the old parents' side too when it moves): whoever keeps
+    /// copies of a few transforms below one it reads anyway asks that one flag rather than
+    /// each of them. Both settings last as long as the transform.
+    void ReportChangesUpward() const { _watch |= kReports; }
+    void ListenBelow() const { _watch |= kListens; }
+    /// Whether a reporting transform below changed since the last call; clears the flag.
+    bool TakeChangeBelow() const {
+        bool heard = _watch & kHeard;
+        _watch &= static_cast<std::uint8_t>(~kHeard);
+        return heard;
+    }
+    /// Raises the flag of every listening transform above, if this one reports. MarkChanged
+    /// calls it; the hierarchy calls it too before it takes the transform from its parent.
+    void TellListeners() const {
+        if (_watch & kReports)
+            RaiseListenersAbove();
+    }
+
     // Hierarchy shorthands (the object keeps the hierarchy).
     int childCount() const;
     Transform& GetChild(int index) const;
@@ -128,6 +148,8 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
 private:
+    enum : std::uint8_t { kReports = 1, kListens = 2, kHeard = 4 };
+    void RaiseListenersAbove() const;
     // Recomputes the stale world values from the nearest transform above that is current.
     void Refresh() const;
     // The world values from the parent's (current) ones, or from the local ones at the top.
@@ -145,6 +167,8 @@ private:
     // Set when a child composes its world values from this one's, cleared when marking has
     // made every child stale: while clear, marking need not look at the children at all.
     mutable bool _childCurrent = false;
+    // The listening bits above, in what would otherwise be padding.
+    mutable std::uint8_t _watch = 0;
     std::uint32_t _changes = 0;
     Vec3 _localEuler{};
     Vec3 _localScale{1, 1, 1};

@@ -101,6 +101,10 @@ void PushTransforms(std::vector<BodySlot>& slots) {
 void RecordLinks(Collider& c, BodySlot& s) {
     std::erase_if(s.links, [&](const ColliderLink& l) { return l.collider == &c; });
     for (const Transform* t = &c.transform(); t && t != s.transform; t = t->parent()) {
+        // A change of any of them raises a flag on the body's transform, which the step reads
+        // anyway; without one, none of them needs a look.
+        t->ReportChangesUpward();
+        s.transform->ListenBelow();
         Vec3 lp = t->localPosition();
         s.links.push_back({&c,
                            t,
@@ -153,7 +157,8 @@ void PhysicsWorld::PullTransform(BodySlot& s, ParentMemo& memo) {
         s.body->SetAwake(true);
     }
     Collider* reparented = nullptr;
-    if (!reshape && !s.links.empty() && LinksChanged(s, reparented)) {
+    bool linkTouched = t.TakeChangeBelow();
+    if (!reshape && linkTouched && !s.links.empty() && LinksChanged(s, reparented)) {
         if (reparented) {
             // The collider was put under another parent: it finds its body again next step.
             RemoveFixture(*reparented);

@@ -66,7 +66,8 @@ void CaptureTransform(BodySlot& s, ParentMemo& memo);
 /// Called after a step: writes the poses of the moving bodies that moved or turned back to
 /// their transforms.
 void PushTransforms(std::vector<BodySlot>& slots);
-/// Records the objects between a collider and its slot's object, replacing its old links.
+/// Records the objects between a collider and its slot's object, replacing its old links, and
+/// has their changes reported to the slot's transform.
 void RecordLinks(Collider& c, BodySlot& s);
 /// Whether an object between a collider and its body's object changed since its links were
 /// recorded. When the first change found is a new parent, `reparented` names its collider.
