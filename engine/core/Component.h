@@ -81,11 +81,12 @@ private:
 
     static constexpr unsigned kFrameHook = 1, kLateFrameHook = 2, kPhysicsHook = 4;
 
+    // What the frame's walks read of every component (the object, its active flag, the hooks
+    // and the state flags) comes first, beside the virtual table, so one fetch brings it all.
     GameObject* _gameObject = nullptr;
     // The object's "active in the hierarchy" flag, read by the every-frame checks without a
     // call; the object outlives its components.
     const bool* _objectActive = nullptr;
-    std::string _typeName;
     unsigned _unusedHooks = 0;
     bool _enabled = true;
     bool _created = false;
@@ -96,6 +97,7 @@ private:
     size_t _liveIndex = 0;           // slot in the runtime's list of created components
     std::uint64_t _serial = 0;       // creation order; the key of the per-hook lists
     std::uint64_t _enableStamp = 0;  // when OnEnable last ran; the key of the lookups by type
+    std::string _typeName;
 };
 
 /// Lets engine systems call a component's hooks (the physics system delivers contacts).

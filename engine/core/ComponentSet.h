@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -87,8 +88,25 @@ public:
     /// below `limit` and ahead of the walk is visited.
     template <class F>
     void ForEach(std::uint64_t limit, F&& f) {
+        ForEach(limit, std::forward<F>(f), [](const Component&) {});
+    }
+    /// As above, and a walk bound by memory fetches ahead: the start of the component 8
+    /// places on is fetched (its first 64 bytes, on one cache line or two), and
+    /// `soon(component)` is called for the one 4 places on (still filed, so alive), to fetch
+    /// what the call will read beyond it. A fetch is only a hint and never faults.
+    template <class F, class Soon>
+    void ForEach(std::uint64_t limit, F&& f, Soon&& soon) {
+        constexpr size_t kSoon = 4, kLater = 8;
         size_t i = SkipHoles(0, limit);
         while (i < _entries.size()) {
+            if (i + kLater < _entries.size())
+                if (const Component* c = _entries[i + kLater].component) {
+                    __builtin_prefetch(c);
+                    __builtin_prefetch(reinterpret_cast<const char*>(c) + 63);
+                }
+            if (i + kSoon < _entries.size())
+                if (const Component* c = _entries[i + kSoon].component)
+                    soon(*c);
             Entry e = _entries[i];
             f(e);
             i = Next(i, e.key, limit);

@@ -198,6 +198,14 @@ void Runtime::ForEachCreated(F&& f) {
     }
 }
 
+// The walks of the frame's phases: a crowd's components lie all over the heap, so each walk
+// fetches a few turns ahead the components and the objects whose flags every turn reads.
+template <class F>
+void Runtime::Walk(ComponentSet& list, F&& f) {
+    list.ForEach(_nextSerial, std::forward<F>(f),
+                 [](const Component& c) { __builtin_prefetch(c._gameObject); });
+}
+
 // A phase walks its list as it stood when the phase began: what is made during it waits
 // for the next one. Components destroyed at the frame's end sit their hooks out already.
 bool Runtime::SitsOut(const Component& c) {
@@ -264,7 +272,7 @@ void Runtime::Step(float frameSeconds) {
         ++steps;
         _time.inPhysicsStep = true;
         _time.deltaTime = _time.fixedDeltaTime;
-        _physicsList.ForEach(_nextSerial, [&](const ComponentSet::Entry& e) {
+        Walk(_physicsList, [&](const ComponentSet::Entry& e) {
             Component& c = *e.component;
             if (SitsOut(c))
                 return;
@@ -283,7 +291,7 @@ void Runtime::Step(float frameSeconds) {
     if (_accumulator < 0)
         _accumulator = 0;
 
-    _frameList.ForEach(_nextSerial, [&](const ComponentSet::Entry& e) {
+    Walk(_frameList, [&](const ComponentSet::Entry& e) {
         Component& c = *e.component;
         if (SitsOut(c) || !c.IsActiveAndEnabled())
             return;
@@ -299,7 +307,7 @@ void Runtime::Step(float frameSeconds) {
     });
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnRoutines(*this);
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnTweens(*this);
-    _lateList.ForEach(_nextSerial, [&](const ComponentSet::Entry& e) {
+    Walk(_lateList, [&](const ComponentSet::Entry& e) {
         Component& c = *e.component;
         if (SitsOut(c))
             return;

@@ -282,6 +282,8 @@ private:
     void StartPass();
     void CompactLive();
     template <class F>
+    void Walk(ComponentSet& list, F&& f);
+    template <class F>
     void ForEachCreated(F&& f);
 
     std::uint64_t _id;
