@@ -23,10 +23,16 @@ void StateMachineUpdater::Remove(Ticked& machine) {
 template <class F>
 void StateMachineUpdater::Pass(F&& tick) {
     ++_passing;
-    // By index and up to the length it began with: machines that join meanwhile wait.
-    for (std::size_t i = 0, n = _machines.size(); i < n; ++i)
+    // By index and up to the length it began with: machines that join meanwhile wait. A
+    // crowd's machines lie all over the heap, so each pass fetches the machine a few turns
+    // ahead while it ticks this one (a fetch is only a hint, never a read).
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0, n = _machines.size(); i < n; ++i) {
+        if (i + kAhead < n)
+            __builtin_prefetch(_machines[i + kAhead]);
         if (Ticked* machine = _machines[i])
             tick(*machine);
+    }
     if (--_passing == 0 && _holes) {
         std::erase(_machines, nullptr);
         _holes = 0;
