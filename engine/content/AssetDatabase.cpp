@@ -36,12 +36,37 @@ private:
 
 AssetDatabase::AssetDatabase(std::filesystem::path root) : _root(std::move(root)) {}
 
+namespace {
+
+// The extension of the last name of `path` as a path gives it: from its last dot on, none for
+// a name that only starts with one, for "." and "..", or for a path that ends in a slash.
+std::string_view ExtensionOf(std::string_view path) {
+    std::string_view name = path.substr(path.rfind('/') + 1);
+    if (name == "." || name == "..")
+        return {};
+    size_t dot = name.rfind('.');
+    return dot == std::string_view::npos || dot == 0 ? std::string_view() : name.substr(dot);
+}
+
+}  // namespace
+
 std::filesystem::path AssetDatabase::FileOf(std::string_view assetPath,
                                             std::string_view extension) const {
-    std::filesystem::path p = _root / std::filesystem::path(std::string(assetPath));
-    if (!extension.empty() && p.extension() != extension)
-        p += std::string(extension);
-    return p;
+    if (!assetPath.empty() && assetPath.front() == '/') {
+        std::filesystem::path p = _root / std::filesystem::path(std::string(assetPath));
+        if (!extension.empty() && p.extension() != extension)
+            p += std::string(extension);
+        return p;
+    }
+    // Every read asks for a file: spelled out as one string, it is taken apart into a path
+    // once instead of at every step of joining it.
+    std::string file = _root.native();
+    if (!file.empty() && file.back() != '/')
+        file += '/';
+    file += assetPath;
+    if (!extension.empty() && ExtensionOf(file) != extension)
+        file += extension;
+    return std::filesystem::path(std::move(file));
 }
 
 bool AssetDatabase::Exists(std::string_view assetPath, std::string_view extension) const {
@@ -49,24 +74,44 @@ bool AssetDatabase::Exists(std::string_view assetPath, std::string_view extensio
     return std::filesystem::is_regular_file(FileOf(assetPath, extension), ec);
 }
 
-std::string AssetDatabase::ReadText(std::string_view assetPath, std::string_view extension) const {
-    auto file = FileOf(assetPath, extension);
+namespace {
+
+// The text of `file`; nothing when `missingIsNothing` and no file is there, ContentError for
+// anything else that stands in the way.
+std::optional<std::string> ReadFileText(const std::filesystem::path& file, bool missingIsNothing) {
     FileReadError error;
     std::optional<std::string> text = ReadWholeFile(file, error);
-    if (!text)
+    if (!text && !(missingIsNothing && error.failure == FileReadFailure::Missing))
         throw ContentError(file.string() + ": " + error.reason);
-    return std::move(*text);
+    return text;
 }
 
-nlohmann::json AssetDatabase::ReadJson(std::string_view assetPath) const {
-    auto file = FileOf(assetPath, ".json");
-    std::string text = ReadText(assetPath, ".json");
+nlohmann::json ParseFileText(const std::filesystem::path& file, const std::string& text) {
     try {
         return ParseJson(text);
     } catch (const nlohmann::json::exception& e) {
         // A syntax error, nesting too deep, or a number too large for any number type.
         throw ContentError(file.string() + ": not valid JSON: " + e.what());
     }
+}
+
+}  // namespace
+
+std::string AssetDatabase::ReadText(std::string_view assetPath, std::string_view extension) const {
+    return std::move(*ReadFileText(FileOf(assetPath, extension), false));
+}
+
+nlohmann::json AssetDatabase::ReadJson(std::string_view assetPath) const {
+    auto file = FileOf(assetPath, ".json");
+    return ParseFileText(file, *ReadFileText(file, false));
+}
+
+std::optional<nlohmann::json> AssetDatabase::ReadJsonIfPresent(std::string_view assetPath) const {
+    auto file = FileOf(assetPath, ".json");
+    std::optional<std::string> text = ReadFileText(file, true);
+    if (!text)
+        return std::nullopt;
+    return ParseFileText(file, *text);
 }
 
 DataAsset* AssetDatabase::Load(std::string_view assetPath) {

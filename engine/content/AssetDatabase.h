@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +31,8 @@ public:
     /// Reads and parses a JSON asset; throws ContentError naming the file when it is missing
     /// or malformed.
     nlohmann::json ReadJson(std::string_view assetPath) const;
+    /// The same, but nothing when no file is there (anything else in its way still throws).
+    std::optional<nlohmann::json> ReadJsonIfPresent(std::string_view assetPath) const;
     /// Reads a text asset whole; throws ContentError when missing.
     std::string ReadText(std::string_view assetPath, std::string_view extension) const;
 

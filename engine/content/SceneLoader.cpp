@@ -403,12 +403,12 @@ const json& SceneLoader::TemplateJson(std::string_view path) {
 
 Scene& SceneLoader::LoadScene(std::string_view name, di::Container* parentScope, bool persistent) {
     std::string assetPath = "Scenes/" + std::string(name);
-    if (!_assets->Exists(assetPath))
-        throw ContentError("no scene '" + std::string(name) + "' (" +
-                           _assets->FileOf(assetPath).string() + ")");
-    json file = _assets->ReadJson(assetPath);
-    return LoadSceneFromJson(file, std::string(name), _assets->FileOf(assetPath).string(),
-                             parentScope, persistent);
+    std::string fileName = _assets->FileOf(assetPath).string();
+    std::optional<json> file = _assets->ReadJsonIfPresent(assetPath);
+    if (!file)
+        throw ContentError("no scene '" + std::string(name) + "' (" + fileName + ")");
+    return LoadSceneFromJson(*file, std::string(name), std::move(fileName), parentScope,
+                             persistent);
 }
 
 Scene& SceneLoader::LoadSceneFromJson(const json& file, std::string sceneName, std::string fileName,
