@@ -1,7 +1,6 @@
 #include "engine/input/InputControl.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/input/InputDevice.h"
 
@@ -9,8 +8,7 @@ namespace engine::input {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+               return AsciiLower(x) == AsciiLower(y);
            });
 }
 

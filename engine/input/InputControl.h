@@ -58,6 +58,12 @@ private:
     InputValue _value;
 };
 
+/// The lower case of an ASCII letter, anything else as it is: the names of the input system
+/// are ASCII, and so is the C library's case outside a locale the program never sets.
+constexpr char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 /// Case-insensitive comparison used for every name of the input system.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 

@@ -1,21 +1,18 @@
 #include "engine/input/InputControlPath.h"
 
-#include <cctype>
-
 #include "engine/input/InputControl.h"
 #include "engine/input/InputDevice.h"
 
 namespace engine::input {
 
 bool WildcardMatch(std::string_view pattern, std::string_view text) {
-    auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
     // Greedy match with backtracking to the last star: linear for the short names here.
     size_t p = 0, t = 0, star = std::string_view::npos, mark = 0;
     while (t < text.size()) {
         if (p < pattern.size() && pattern[p] == '*') {
             star = p++;
             mark = t;
-        } else if (p < pattern.size() && lower(pattern[p]) == lower(text[t])) {
+        } else if (p < pattern.size() && AsciiLower(pattern[p]) == AsciiLower(text[t])) {
             ++p;
             ++t;
         } else if (star != std::string_view::npos) {
