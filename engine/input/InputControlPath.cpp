@@ -163,10 +163,8 @@ bool InputControlPath::ComponentMatches(const Component& c, const InputControl& 
     return true;
 }
 
-bool InputControlPath::Matches(const InputControl& control) const {
+bool InputControlPath::ControlsMatch(const InputControl& control) const {
     if (_controls.empty() || control.Segments().size() != _controls.size())
-        return false;
-    if (!MatchesDevice(control.Device()))
         return false;
     for (size_t i = 0; i < _controls.size(); ++i) {
         if (!ComponentMatches(_controls[i], control, i))
@@ -175,12 +173,17 @@ bool InputControlPath::Matches(const InputControl& control) const {
     return true;
 }
 
+bool InputControlPath::Matches(const InputControl& control) const {
+    return ControlsMatch(control) && MatchesDevice(control.Device());
+}
+
 std::vector<InputControl*> InputControlPath::Resolve(const InputDevice& device) const {
     std::vector<InputControl*> out;
     if (_controls.empty() || !MatchesDevice(device))
         return out;
+    // The device matched once for all its controls.
     for (auto& c : device.Controls()) {
-        if (Matches(*c))
+        if (ControlsMatch(*c))
             out.push_back(c.get());
     }
     return out;

@@ -42,6 +42,8 @@ private:
     };
     static bool ParseComponent(std::string_view text, Component& out, std::string& error);
     bool ComponentMatches(const Component& c, const InputControl& control, size_t depth) const;
+    // The control part of Matches, for a control of a device that matched already.
+    bool ControlsMatch(const InputControl& control) const;
 
     std::string _text;
     Component _device;
