@@ -62,8 +62,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, File
                     code ? fmt::format("cannot be opened: {0}", std::strerror(code))
                          : std::string("cannot be opened"));
     }
-    // The size seen is read straight into place; whatever the file grew by since is read on
-    // in pieces, so a file that changes under us is still read to its end.
+    // Unbuffered, the size seen is read into place in one go; whatever the file grew by since
+    // is read on in pieces, so a file that changes under us is still read to its end.
+    std::setvbuf(in.file, nullptr, _IONBF, 0);
     std::string bytes(static_cast<size_t>(size), '\0');
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in.file));
     char chunk[16 * 1024];
