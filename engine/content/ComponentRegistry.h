@@ -15,6 +15,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeHash.h"
 #include "engine/core/WeakRef.h"
 #include "engine/di/Container.h"
 
@@ -217,7 +218,7 @@ public:
 
 private:
     std::unordered_map<std::string, std::unique_ptr<ComponentType>> _byName;
-    std::unordered_map<std::type_index, ComponentType*> _byType;
+    std::unordered_map<std::type_index, ComponentType*, TypeHash> _byType;
 };
 
 }  // namespace engine::content

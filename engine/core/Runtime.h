@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeHash.h"
 
 namespace engine {
 
@@ -299,8 +300,8 @@ private:
     ComponentSet _frameList;          // use OnFrame, or have not had their first frame
     ComponentSet _lateList;           // use OnLateFrame
     ComponentSet _physicsList;        // use OnPhysicsStep
-    mutable std::unordered_map<std::type_index, std::unique_ptr<TypeList>> _typeLists;
-    mutable std::unordered_map<std::type_index, std::vector<TypeList*>> _listsOfClass;
+    mutable std::unordered_map<std::type_index, std::unique_ptr<TypeList>, TypeHash> _typeLists;
+    mutable std::unordered_map<std::type_index, std::vector<TypeList*>, TypeHash> _listsOfClass;
     std::vector<std::weak_ptr<const ObjectLife>> _pendingObjects;
     std::vector<Component*> _pendingComponents;
     std::vector<Scene*> _pendingUnloads;
