@@ -149,7 +149,7 @@ public:
                     Inject(**holder);
             }
         };
-        e.get = [holder, this, build = e.build]() -> void* {
+        e.get = [holder, build = e.build]() -> void* {
             if (!*holder)
                 build();
             return holder->get();

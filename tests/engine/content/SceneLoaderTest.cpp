@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -205,7 +206,9 @@ struct Loading : ::testing::Test {
             c["argument"] = argument;
         return c;
     }
-    static json Calls(json calls) {
+    // A list of json values, not a json: braces around a single json make a copy of it, not a
+    // list holding it, under some compilers.
+    static json Calls(std::vector<json> calls) {
         return {{"name", "Trigger"}, {"components", {{{"type", "Holder"}, {"onFire", calls}}}}};
     }
     std::string LoadError(const json& file) {
@@ -375,7 +378,7 @@ TEST_F(Loading, LayerMasksAreReadFromLayerNames) {
 
 struct BadCase {
     const char* label;
-    json objects;
+    std::vector<json> objects;
     const char* expect;  // a piece the message must hold
 };
 

@@ -164,7 +164,7 @@ TEST_F(Session, AfterTheLossNeitherThePauseButtonNorContinueRunsTheGameAgain) {
 namespace session_test {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
+constexpr int kHeight = 960;
 
 class DrawnSession : public SessionWorld {
 protected:

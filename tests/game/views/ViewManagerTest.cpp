@@ -119,7 +119,9 @@ std::string NameOf(const std::tuple<SwitchScript, bool>& row) {
 class ViewSwitching : public testing::TestWithParam<std::tuple<SwitchScript, bool>> {};
 
 TEST_P(ViewSwitching, FollowsTheScript) {
-    const auto& [row, instantly] = GetParam();
+    const SwitchScript& row = std::get<0>(GetParam());
+    // A plain variable, not a structured binding: clang 14 cannot capture those in a lambda.
+    const bool instantly = std::get<1>(GetParam());
     ManagerWorld w;
     w.Release();
     for (const std::string& step : row.steps) {
