@@ -2,9 +2,10 @@
 # Configures (once) and builds a preset: "default" into build/, any other into build-NAME/.
 # Usage: tools/build.sh [--preset NAME] [--warnings-as-errors] [arguments for cmake --build]
 # Every preset warns with -Wshadow -Wpedantic on top of -Wall -Wextra. --warnings-as-errors
-# (what ./test asks for) makes them fatal, configuring the folder again if it was made without;
-# otherwise a folder keeps what it was configured with and a new one leaves warnings non-fatal,
-# so ./run still builds the game with a compiler that warns about more than ours does.
+# (what ./test asks for) makes them fatal and configures the folder every time, so that it
+# builds what the preset says now even if it was made by an older one; otherwise a folder keeps
+# what it was configured with and a new one leaves warnings non-fatal, so ./run still builds the
+# game with a compiler that warns about more than ours does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=default
@@ -21,10 +22,7 @@ folder=build
 
 cache=$folder/CMakeCache.txt
 if [ "$fatal" = 1 ]; then
-  if [ ! -f "$cache" ] || ! grep -qx 'SIEGE_STRICT_WARNINGS:BOOL=ON' "$cache" ||
-    ! grep -qx 'SIEGE_WARNINGS_AS_ERRORS:BOOL=ON' "$cache"; then
-    cmake --preset "$preset" -DSIEGE_STRICT_WARNINGS=ON -DSIEGE_WARNINGS_AS_ERRORS=ON >&2
-  fi
+  cmake --preset "$preset" -DSIEGE_STRICT_WARNINGS=ON -DSIEGE_WARNINGS_AS_ERRORS=ON >&2
 elif [ ! -f "$cache" ]; then
   cmake --preset "$preset" >&2
 fi

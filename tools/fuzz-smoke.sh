@@ -1,21 +1,19 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets listed in fuzz/targets.txt when clang with libFuzzer is
-# present, and runs each over its seed corpus (the inputs that once broke a reader among them)
-# plus a bounded number of new inputs. Prints why it skips otherwise.
+# Builds the libFuzzer targets listed in fuzz/targets.txt in build-fuzz/ when clang with
+# libFuzzer is present, and runs each over its seed corpus (the inputs that once broke a reader
+# among them) plus a bounded number of new inputs. Prints why it skips otherwise. ./test has
+# built them already with the sanitizer tests of the same folder, so it only runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-probe=$(mktemp -d)
-trap 'rm -rf "$probe"' EXIT
-printf '#include <cstddef>\n#include <cstdint>\nextern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }\n' >"$probe/p.cpp"
-if ! command -v clang++ >/dev/null 2>&1 || ! clang++ -fsanitize=fuzzer "$probe/p.cpp" -o "$probe/p" >/dev/null 2>&1; then
+if ! tools/has-libfuzzer.sh; then
   echo "== fuzz targets skipped: no clang++ with libFuzzer here" >&2
   exit 0
 fi
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 
 echo "== fuzz targets: seed corpus, then new inputs (20000 or 10 seconds' worth) each" >&2
-# Configured every time, so that a target added since the last run is known to the build.
-cmake --preset fuzz >/dev/null
 names=() corpora=() dicts=()
 while read -r line; do
   read -r name _source _libs corpus dict <<<"${line%%#*}" || true
@@ -26,7 +24,9 @@ done <fuzz/targets.txt
 # one that nests deep enough to overflow the stack of a reader that recursed once per level.
 max_len=262144
 deep=$(printf '%*s' 100000 '' | tr ' ' '[')$(printf '%*s' 100000 '' | tr ' ' ']')
-cmake --build build-fuzz -j "${SIEGE_JOBS:-$(nproc)}" --target "${names[@]}" >&2
+# The folder keeps how it was configured (./test makes its warnings fatal); the build reads
+# fuzz/targets.txt again when it changes.
+tools/build.sh --preset fuzz --target "${names[@]}" >&2
 for i in "${!names[@]}"; do
   name=${names[$i]}
   work=$(mktemp -d)
@@ -34,8 +34,8 @@ for i in "${!names[@]}"; do
   printf '%s' "$deep" >"$work"/nested-too-deep
   dict=()
   [ -n "${dicts[$i]}" ] && dict=(-dict=fuzz/"${dicts[$i]}")
-  build-fuzz/bin/"$name" "${dict[@]}" -seed=1 -runs=20000 -max_total_time=10 -max_len="$max_len" "$work" >"$probe/$name.log" 2>&1 || {
-    cat "$probe/$name.log" >&2
+  build-fuzz/bin/"$name" "${dict[@]}" -seed=1 -runs=20000 -max_total_time=10 -max_len="$max_len" "$work" >"$logs/$name.log" 2>&1 || {
+    cat "$logs/$name.log" >&2
     rm -rf "$work"
     echo "fuzz target $name found a failure" >&2
     exit 1
