@@ -1,22 +1,23 @@
-# Precompiled headers for the desktop builds made with gcc (the optimised one and the sanitizer
-# one): the JSON library and fmt, parsed once into engine_content's precompiled header, which the
-# engine modules that read content, the game, the program and the benchmarks reuse; the test
-# programs reuse test_support's, which adds GoogleTest. Each build folder precompiles twice.
-# Clang (the fuzz build) and emscripten (the browser build) compile without them. Sources still
+# Precompiled headers for the desktop builds (gcc's optimised and sanitizer builds, clang's
+# sanitizer and fuzz build): the JSON library and fmt, parsed once into engine_content's
+# precompiled header, which the engine modules that read content, the game, the program and the
+# benchmarks reuse; the test programs reuse test_support's, which adds GoogleTest. Each build
+# folder precompiles twice. Emscripten (the browser build) compiles without them. Sources still
 # include what they use: a build with SIEGE_PRECOMPILED_HEADERS=OFF (or the browser build)
 # fails on a missing include the precompiled header would hide.
 #
-# ccache and gcc's precompiled headers: ccache has to see which header a source pulls in
-# (-fpch-preprocess) and may not insist on __DATE__/__TIME__ or on the defines in force when
-# the header was made (sloppiness, set where the launcher is). A precompiled header restored from
-# the cache is byte-for-byte the one stored, so the sources built with it hit as well.
+# ccache and precompiled headers: ccache has to see which header a source pulls in (gcc's
+# -fpch-preprocess) and may not insist on __DATE__/__TIME__, on the defines in force when the
+# header was made or, for clang, on the times of the files it read (sloppiness, set where the
+# launcher is); clang leaves the time out of the header it makes. A precompiled header restored
+# from the cache is byte-for-byte the one stored, so the sources built with it hit as well.
 set(_siege_pch_default OFF)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT EMSCRIPTEN)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT EMSCRIPTEN)
   set(_siege_pch_default ON)
 endif()
-option(SIEGE_PRECOMPILED_HEADERS "Precompile the heavy common headers (gcc only)" ${_siege_pch_default})
-if(SIEGE_PRECOMPILED_HEADERS AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  message(STATUS "Precompiled headers are made for gcc only; off for ${CMAKE_CXX_COMPILER_ID}")
+option(SIEGE_PRECOMPILED_HEADERS "Precompile the heavy common headers (gcc and clang)" ${_siege_pch_default})
+if(SIEGE_PRECOMPILED_HEADERS AND (EMSCRIPTEN OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang"))
+  message(STATUS "Precompiled headers are made for gcc and clang only; off for ${CMAKE_CXX_COMPILER_ID}")
   set(SIEGE_PRECOMPILED_HEADERS OFF)
 endif()
 
@@ -41,6 +42,8 @@ function(siege_reuse_precompiled target from)
   endif()
 endfunction()
 
-if(SIEGE_PRECOMPILED_HEADERS)
+if(SIEGE_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-fpch-preprocess)
+elseif(SIEGE_PRECOMPILED_HEADERS)
+  add_compile_options(-Xclang -fno-pch-timestamp)
 endif()
