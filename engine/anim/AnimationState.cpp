@@ -77,9 +77,12 @@ std::shared_ptr<TrackEntry> AnimationState::Place(int track, const Animation& an
         *entry = TrackEntry(animation, track, loop);
     else
         entry = std::make_shared<TrackEntry>(animation, track, loop);
-    if (static_cast<size_t>(track) >= _tracks.size())
-        _tracks.resize(static_cast<size_t>(track) + 1);
-    auto& slot = _tracks[static_cast<size_t>(track)];
+    if (track >= _trackCount) {
+        _trackCount = static_cast<std::uint8_t>(track + 1);
+        if (_trackCount > kTracksInPlace)
+            _moreTracks.resize(_trackCount - kTracksInPlace);
+    }
+    auto& slot = Slot(static_cast<size_t>(track));
     entry->mixDuration = std::max(mixDuration, 0.0f);
     if (slot && entry->mixDuration > 0)
         entry->_mixingFrom = std::move(slot);
@@ -126,27 +129,30 @@ TrackEntry* AnimationState::SetEmptyAnimation(int track, float mixDuration) {
 }
 
 void AnimationState::ClearTrack(int track) {
-    if (track >= 0 && static_cast<size_t>(track) < _tracks.size())
-        Retire(std::move(_tracks[static_cast<size_t>(track)]));
+    if (track >= 0 && track < _trackCount)
+        Retire(std::move(Slot(static_cast<size_t>(track))));
 }
 
 void AnimationState::ClearTracks() {
-    for (auto& slot : _tracks) Retire(std::move(slot));
-    _tracks.clear();
+    for (size_t i = 0; i < _trackCount; ++i) Retire(std::move(Slot(i)));
+    _trackCount = 0;
+    _moreTracks.clear();
 }
 
 TrackEntry* AnimationState::GetCurrent(int track) const {
-    if (track < 0 || static_cast<size_t>(track) >= _tracks.size())
+    if (track < 0 || track >= _trackCount)
         return nullptr;
-    return _tracks[static_cast<size_t>(track)].get();
+    return Slot(static_cast<size_t>(track)).get();
 }
 
 void AnimationState::Update(float deltaTime) {
     float dt = deltaTime * timeScale;
     if (dt < 0)
         dt = 0;
-    _completed.clear();
-    for (auto& slot : _tracks) {
+    // The list of completions is only touched when there is one: it is empty between updates.
+    bool anyDone = false;
+    for (size_t i = 0; i < _trackCount; ++i) {
+        std::shared_ptr<TrackEntry>& slot = Slot(i);
         if (!slot)
             continue;
         TrackEntry& e = *slot;
@@ -162,8 +168,10 @@ void AnimationState::Update(float deltaTime) {
                 done = std::floor(e._trackTime / d) > std::floor(before / d);
             else
                 done = before < d && e._trackTime >= d;
-            if (done)
+            if (done) {
                 _completed.push_back(slot);
+                anyDone = true;
+            }
         }
         // The entries being faded out keep playing until the fade is over.
         for (TrackEntry* to = &e; to->_mixingFrom; to = to->_mixingFrom.get()) {
@@ -178,7 +186,7 @@ void AnimationState::Update(float deltaTime) {
     }
     // Raised after every track has moved: handlers may clear or replace tracks. The list
     // holds the entries, so they outlive a clear.
-    if (_completed.empty())
+    if (!anyDone)
         return;
     auto completed = std::move(_completed);
     _completed.clear();
@@ -207,7 +215,8 @@ void AnimationState::Pose(const TrackEntry& entry, const std::vector<PartPose>& 
 void AnimationState::Apply(Skeleton& skeleton) {
     skeleton.ResetPose();
     std::vector<PartPose>& pose = skeleton.pose();
-    for (auto& slot : _tracks) {
+    for (size_t track = 0; track < _trackCount; ++track) {
+        const std::shared_ptr<TrackEntry>& slot = Slot(track);
         if (!slot)
             continue;
         const TrackEntry& entry = *slot;
@@ -226,11 +235,11 @@ void AnimationState::Apply(Skeleton& skeleton) {
         if (_scratch.size() < 2)
             _scratch.resize(2);
         std::vector<PartPose>& base = _scratch[0];
-        std::vector<PartPose>& track = _scratch[1];
+        std::vector<PartPose>& over = _scratch[1];
         base = pose;
-        Pose(entry, base, track, 2);
+        Pose(entry, base, over, 2);
         for (size_t i = 0; i < pose.size(); ++i)
-            pose[i] = alpha >= 1 ? track[i] : Mix(base[i], track[i], alpha);
+            pose[i] = alpha >= 1 ? over[i] : Mix(base[i], over[i], alpha);
     }
     skeleton.ApplyPose();
 }

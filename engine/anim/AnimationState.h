@@ -2,6 +2,8 @@
 // The tracks of an animated rig. Track 0 carries the base animation (idle, walk, attack);
 // higher tracks lie over it (a hit). Each frame Update moves the clocks on and reports the
 // completions; Apply builds the pose, track by track, and writes it onto the rig.
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string_view>
@@ -36,6 +38,20 @@ public:
     /// What plays on `track`, or null.
     TrackEntry* GetCurrent(int track) const;
 
+    /// Moves every track on by `deltaTime` seconds, then raises Complete.
+    void Update(float deltaTime);
+    /// Poses `skeleton` from the tracks and writes the pose onto its parts.
+    void Apply(Skeleton& skeleton);
+
+private:
+    // The tracks an actor plays (a base and one lying over it) are kept in place and the
+    // rest in a list: with the speed they come first, so a frame's pass over a crowd's
+    // clocks reads them beside the owner instead of fetching a list of its own for each.
+    static constexpr size_t kTracksInPlace = 2;
+    std::shared_ptr<TrackEntry> _inPlace[kTracksInPlace];
+    std::uint8_t _trackCount = 0;  // one above the highest track ever set since the last clear
+
+public:
     /// Multiplies the speed of every track.
     float timeScale = 1;
 
@@ -43,12 +59,14 @@ public:
     /// pass of a looping one). Handlers may change the tracks.
     Event<const TrackEntry&> Complete;
 
-    /// Moves every track on by `deltaTime` seconds, then raises Complete.
-    void Update(float deltaTime);
-    /// Poses `skeleton` from the tracks and writes the pose onto its parts.
-    void Apply(Skeleton& skeleton);
-
 private:
+    std::shared_ptr<TrackEntry>& Slot(size_t track) {
+        return track < kTracksInPlace ? _inPlace[track] : _moreTracks[track - kTracksInPlace];
+    }
+    const std::shared_ptr<TrackEntry>& Slot(size_t track) const {
+        return track < kTracksInPlace ? _inPlace[track] : _moreTracks[track - kTracksInPlace];
+    }
+
     bool ValidTrack(int track) const;
     std::shared_ptr<TrackEntry> Place(int track, const Animation& animation, bool loop,
                                       float mixDuration);
@@ -61,7 +79,7 @@ private:
     std::shared_ptr<TrackEntry> TakeSpare();
 
     const SkeletonData* _data = nullptr;
-    std::vector<std::shared_ptr<TrackEntry>> _tracks;
+    std::vector<std::shared_ptr<TrackEntry>> _moreTracks;  // from track kTracksInPlace on
     std::vector<std::shared_ptr<TrackEntry>> _completed;
     std::vector<std::shared_ptr<TrackEntry>> _spare;
     // Scratch poses, one per depth of cross-fading, kept to spare allocations. A deque, so

@@ -63,6 +63,7 @@ void SkeletonAnimation::Rebind() {
     _state.SetData(skeletonData);
     if (skeletonData)
         _skeleton.Bind(gameObject(), *skeletonData);
+    _bound = _skeleton.bound();
 }
 
 void SkeletonAnimation::OnCreate() {
@@ -74,13 +75,15 @@ void SkeletonAnimation::OnCreate() {
 }
 
 void SkeletonAnimation::OnLateFrame() {
-    if (!_skeleton.bound())
+    if (!_bound)
         return;
     float dt = unscaledTime ? Time().unscaledDeltaTime : Time().deltaTime;
     _state.Update(dt * timeScale);
     // The pose is built from the tracks alone, so one left out now costs nothing later.
     if (InView())
         _state.Apply(_skeleton);
+    // The base track's clock is what the next frame reads first.
+    WarmBeforeTurn(_state.GetCurrent(0));
 }
 
 bool SkeletonAnimation::InView() const {

@@ -20,13 +20,22 @@
 namespace engine::anim {
 
 class SkeletonAnimation : public Component {
+    // What every frame reads comes first, beside the base's fields: whether the rig is bound,
+    // the clocks' speed and the tracks, whose own first fields are their clocks.
+    bool _bound = false;
+
+public:
+    float timeScale = 1;
+    /// Runs on real time, unaffected by the game's time scale.
+    bool unscaledTime = false;
+
+private:
+    AnimationState _state;
+
 public:
     SkeletonData* skeletonData = nullptr;
     std::string animationName;
     bool loop = true;
-    float timeScale = 1;
-    /// Runs on real time, unaffected by the game's time scale.
-    bool unscaledTime = false;
 
     void Fields(content::FieldVisitor& v);
 
@@ -46,7 +55,6 @@ private:
     // Whether some camera can see the rig, or there is no camera to ask.
     bool InView() const;
 
-    AnimationState _state;
     Skeleton _skeleton;
 };
 

@@ -13,10 +13,10 @@ Scene& Component::scene() const {
     return _gameObject->scene();
 }
 Runtime& Component::runtime() const {
-    return _gameObject->runtime();
+    return *_runtime;
 }
 const FrameTime& Component::Time() const {
-    return runtime().time();
+    return _runtime->time();
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -74,6 +74,11 @@ protected:
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppQuit() {}
 
+    /// Names what the per-frame hooks will read first outside the component (null: nothing
+    /// in particular), for the frame's walks to fetch ahead of their turn. Only a hint: it is
+    /// never read through, so it may outlive what it points at.
+    void WarmBeforeTurn(const void* data) { _warm = data; }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -94,10 +99,17 @@ private:
     bool _started = false;
     bool _destroyed = false;
     bool _pendingDestroy = false;
-    size_t _liveIndex = 0;           // slot in the runtime's list of created components
-    std::uint64_t _serial = 0;       // creation order; the key of the per-hook lists
-    std::uint64_t _enableStamp = 0;  // when OnEnable last ran; the key of the lookups by type
+    // The object's runtime, which the frame's hooks ask for (the time, the systems) without
+    // going through the object and its scene: an object may change scenes, never runtimes.
+    Runtime* _runtime = nullptr;
+    // Where the component's per-frame hooks read first outside the component (null: nowhere
+    // in particular); the frame's walks fetch it a few turns ahead. Only a hint, never read
+    // through, so it may be left pointing at what has gone.
+    const void* _warm = nullptr;
     std::string _typeName;
+    std::uint64_t _serial = 0;       // creation order; the key of the per-hook lists
+    size_t _liveIndex = 0;           // slot in the runtime's list of created components
+    std::uint64_t _enableStamp = 0;  // when OnEnable last ran; the key of the lookups by type
 };
 
 /// Lets engine systems call a component's hooks (the physics system delivers contacts).

@@ -56,6 +56,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     component->_objectActive = &_activeInHierarchy;
+    component->_runtime = &_scene->runtime();
     Component& c = *component;
     _components.push_back(std::move(component));
     if (_activeInHierarchy)

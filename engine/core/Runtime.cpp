@@ -199,11 +199,15 @@ void Runtime::ForEachCreated(F&& f) {
 }
 
 // The walks of the frame's phases: a crowd's components lie all over the heap, so each walk
-// fetches a few turns ahead the components and the objects whose flags every turn reads.
+// fetches a few turns ahead the components, the objects whose flags every turn reads and
+// what the components said their hooks read first.
 template <class F>
 void Runtime::Walk(ComponentSet& list, F&& f) {
-    list.ForEach(_nextSerial, std::forward<F>(f),
-                 [](const Component& c) { __builtin_prefetch(c._gameObject); });
+    list.ForEach(_nextSerial, std::forward<F>(f), [](const Component& c) {
+        __builtin_prefetch(c._gameObject);
+        if (c._warm)
+            __builtin_prefetch(c._warm);
+    });
 }
 
 // A phase walks its list as it stood when the phase began: what is made during it waits
