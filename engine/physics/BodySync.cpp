@@ -65,9 +65,26 @@ void CaptureTransform(BodySlot& s, ParentMemo& memo) {
     s.angle = degrees * kDegToRad;
 }
 
+void FetchAhead(const std::vector<BodySlot>& slots, size_t i, bool body) {
+    constexpr size_t kAhead = 4;
+    if (i + kAhead >= slots.size())
+        return;
+    const BodySlot& s = slots[i + kAhead];
+    // The front of the transform and its change count, which start the object's first two
+    // cache lines; the body's pose sits in its first 64 bytes.
+    __builtin_prefetch(s.transform);
+    __builtin_prefetch(reinterpret_cast<const char*>(s.transform) + 24);
+    if (body && s.moving) {
+        __builtin_prefetch(s.body);
+        __builtin_prefetch(reinterpret_cast<const char*>(s.body) + 63);
+    }
+}
+
 void PushTransforms(std::vector<BodySlot>& slots) {
     ParentMemo memo;
-    for (BodySlot& s : slots) {
+    for (size_t i = 0; i < slots.size(); ++i) {
+        FetchAhead(slots, i, true);
+        BodySlot& s = slots[i];
         if (!s.moving)
             continue;
         const b2Transform& xf = s.body->GetTransform();

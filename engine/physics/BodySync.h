@@ -63,6 +63,10 @@ struct ParentMemo {
 /// Records what the slot's transform holds now and the body pose that matches it (the body
 /// itself is not moved).
 void CaptureTransform(BodySlot& s, ParentMemo& memo);
+/// Fetches ahead what a pass over the slots reads of the slot four places after `i`: its
+/// transform and, when `body` is set and the body moves, the body's pose. A crowd's objects
+/// and bodies lie all over the heap; a fetch is only a hint and never faults.
+void FetchAhead(const std::vector<BodySlot>& slots, size_t i, bool body);
 /// Called after a step: writes the poses of the moving bodies that moved or turned back to
 /// their transforms.
 void PushTransforms(std::vector<BodySlot>& slots);

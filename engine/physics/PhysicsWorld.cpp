@@ -94,7 +94,10 @@ void PhysicsWorld::SetObjectLayer(GameObject& object, std::string layer) {
 void PhysicsWorld::OnPhysicsStep(Runtime&, float step) {
     AttachWaiting();
     ParentMemo memo;
-    for (BodySlot& s : _slots) PullTransform(s, memo);
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        FetchAhead(_slots, i, false);
+        PullTransform(_slots[i], memo);
+    }
     _bullets->MarkStarts();
 
     _stepping = true;

@@ -24,12 +24,16 @@ template <class F>
 void StateMachineUpdater::Pass(F&& tick) {
     ++_passing;
     // By index and up to the length it began with: machines that join meanwhile wait. A
-    // crowd's machines lie all over the heap, so each pass fetches the machine a few turns
-    // ahead while it ticks this one (a fetch is only a hint, never a read).
-    constexpr std::size_t kAhead = 4;
+    // crowd's machines and their states lie all over the heap, so each pass fetches the
+    // machine eight turns ahead and, once it has come, the state it named four turns ahead
+    // (a fetch is only a hint, never a read; a machine still listed is alive).
+    constexpr std::size_t kSoon = 4, kLater = 8;
     for (std::size_t i = 0, n = _machines.size(); i < n; ++i) {
-        if (i + kAhead < n)
-            __builtin_prefetch(_machines[i + kAhead]);
+        if (i + kLater < n)
+            __builtin_prefetch(_machines[i + kLater]);
+        if (i + kSoon < n)
+            if (const Ticked* soon = _machines[i + kSoon]; soon && soon->_warm)
+                __builtin_prefetch(soon->_warm);
         if (Ticked* machine = _machines[i])
             tick(*machine);
     }

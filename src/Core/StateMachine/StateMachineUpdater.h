@@ -25,6 +25,14 @@ public:
 
     protected:
         ~Ticked() = default;
+        /// Names what the ticks read first beyond the machine (its current state; null:
+        /// nothing in particular), for the passes to fetch ahead of its turn. Only a hint,
+        /// never read through, so it may outlive what it points at.
+        void WarmBeforeTick(const void* data) { _warm = data; }
+
+    private:
+        friend class StateMachineUpdater;
+        const void* _warm = nullptr;
     };
 
     /// Adds a machine at the end of the list. A machine is added once, until it is removed.

@@ -38,6 +38,8 @@ public:
         // that cheap for machines with many instances (every enemy has one).
         _currentUpdateable = dynamic_cast<IUpdateableState*>(state);
         _currentPhysicsUpdateable = dynamic_cast<IPhysicsUpdateableState*>(state);
+        // What the physics tick calls is what a pass over a crowd waits for.
+        this->WarmBeforeTick(_currentPhysicsUpdateable);
     }
 
     /// Takes ownership of `statesArray`, subscribes to the updater's ticks, registers and
