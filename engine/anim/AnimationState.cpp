@@ -213,6 +213,7 @@ void AnimationState::Pose(const TrackEntry& entry, const std::vector<PartPose>& 
 }
 
 void AnimationState::Apply(Skeleton& skeleton) {
+    skeleton.FetchParts();
     skeleton.ResetPose();
     std::vector<PartPose>& pose = skeleton.pose();
     for (size_t track = 0; track < _trackCount; ++track) {

@@ -57,6 +57,16 @@ void Skeleton::ResetPose() {
     for (PartPose& p : _pose) p = PartPose{};
 }
 
+void Skeleton::FetchParts() const {
+    // A part gone since the last look is only asked for, never read.
+    for (const Part& p : _parts)
+        if (p.channels && p.transform) {
+            // The local values and the change count start the object's first two cache lines.
+            __builtin_prefetch(p.transform);
+            __builtin_prefetch(reinterpret_cast<const char*>(p.transform) + 24);
+        }
+}
+
 void Skeleton::ApplyPose() {
     ForgetFreedParts();
     for (size_t i = 0; i < _parts.size(); ++i) {

@@ -44,6 +44,9 @@ public:
     /// The pose being built; ResetPose sets every part to its setup pose.
     std::vector<PartPose>& pose() { return _pose; }
     void ResetPose();
+    /// Fetches ahead the parts' transforms that ApplyPose will write, so that building the
+    /// pose meanwhile hides the wait for a crowd's parts. A fetch is only a hint.
+    void FetchParts() const;
     /// Writes the pose onto the parts.
     void ApplyPose();
 
