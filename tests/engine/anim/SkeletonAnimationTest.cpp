@@ -166,6 +166,35 @@ TEST_F(Rig, ClearingATrackReturnsItsPartsToTheSetupPose) {
     EXPECT_EQ(a.state().GetCurrent(0), nullptr);
 }
 
+TEST_F(Rig, TracksAboveTheFirstTwoLieOverThoseBelowAndClearLikeThem) {
+    constexpr int kTop = engine::anim::AnimationState::kMaxTracks - 1;
+    auto& a = Attach(root, data, "Idle");
+    std::vector<std::string> completed;
+    a.state().Complete.Add(
+        [&](const engine::anim::TrackEntry& e) { completed.push_back(e.animationName()); });
+    auto* hit = a.state().SetAnimation(3, "Hit", false);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->trackIndex(), 3);
+    EXPECT_EQ(a.state().GetCurrent(2), nullptr) << "the tracks between stay empty";
+    Run(1);
+    EXPECT_NEAR(bodyAngle(), -20, 1e-3f) << "the highest track keys the body";
+    Run(10);  // past the hit's 0.2 s
+    EXPECT_EQ(completed, (std::vector<std::string>{"Hit"}));
+    a.state().ClearTrack(3);
+    Run(1);
+    EXPECT_NEAR(bodyAngle(), 10, 1e-4f);
+
+    a.state().SetAnimation(kTop, "Walk", true);
+    Run(25);
+    EXPECT_NEAR(legAngle(), 20, 1e-3f);
+    EXPECT_NEAR(bodyAngle(), 10, 1e-4f) << "the base still plays below";
+    a.state().ClearTracks();
+    EXPECT_EQ(a.state().GetCurrent(kTop), nullptr);
+    EXPECT_EQ(a.state().GetCurrent(0), nullptr);
+    Run(1);
+    EXPECT_EQ(legAngle(), 0);
+}
+
 TEST_F(Rig, BadNamesAndTracksAreRefusedWithAnError) {
     auto& a = Attach(root, data, "Walk");
     engine::log::Capture capture;
