@@ -36,37 +36,22 @@ private:
 
 AssetDatabase::AssetDatabase(std::filesystem::path root) : _root(std::move(root)) {}
 
-namespace {
-
-// The extension of the last name of `path` as a path gives it: from its last dot on, none for
-// a name that only starts with one, for "." and "..", or for a path that ends in a slash.
-std::string_view ExtensionOf(std::string_view path) {
-    std::string_view name = path.substr(path.rfind('/') + 1);
-    if (name == "." || name == "..")
-        return {};
-    size_t dot = name.rfind('.');
-    return dot == std::string_view::npos || dot == 0 ? std::string_view() : name.substr(dot);
-}
-
-}  // namespace
-
 std::filesystem::path AssetDatabase::FileOf(std::string_view assetPath,
                                             std::string_view extension) const {
-    if (!assetPath.empty() && assetPath.front() == '/') {
-        std::filesystem::path p = _root / std::filesystem::path(std::string(assetPath));
-        if (!extension.empty() && p.extension() != extension)
-            p += std::string(extension);
-        return p;
-    }
     // Every read asks for a file: spelled out as one string, it is taken apart into a path
-    // once instead of at every step of joining it.
-    std::string file = _root.native();
-    if (!file.empty() && file.back() != '/')
-        file += '/';
+    // once instead of at every step of joining it. An absolute asset path stands alone, as
+    // joining paths would have it.
+    std::string file;
+    if (assetPath.empty() || assetPath.front() != '/') {
+        file = _root.native();
+        if (!file.empty() && file.back() != '/')
+            file += '/';
+    }
     file += assetPath;
-    if (!extension.empty() && ExtensionOf(file) != extension)
-        file += extension;
-    return std::filesystem::path(std::move(file));
+    std::filesystem::path p(std::move(file));
+    if (!extension.empty() && p.extension() != extension)
+        p += extension;
+    return p;
 }
 
 bool AssetDatabase::Exists(std::string_view assetPath, std::string_view extension) const {

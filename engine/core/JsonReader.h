@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/HexDigit.h"
 #include "engine/core/Utf8.h"
 
 namespace engine {
@@ -54,16 +55,6 @@ inline constexpr std::array<bool, 256> kSpace = [] {
     space[' '] = space['\n'] = space['\r'] = space['\t'] = true;
     return space;
 }();
-
-inline int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 template <class Json>
 class Reader {
@@ -346,7 +337,7 @@ private:
         if (_end - _at < 4)
             return Fail(escape, "\\u needs four hexadecimal digits");
         for (int i = 0; i < 4; ++i) {
-            int digit = HexDigit(_at[i]);
+            int digit = HexDigitValue(_at[i]);
             if (digit < 0)
                 return Fail(escape, "\\u needs four hexadecimal digits");
             code = code * 16 + static_cast<std::uint32_t>(digit);

@@ -2,18 +2,10 @@
 
 #include <random>
 
+#include "engine/core/HexDigit.h"
+
 namespace Core::Managers::GameState {
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Reads the 32 digits, with hyphens after the 8th, 12th, 16th and 20th when `grouped`.
 bool ReadDigits(std::string_view text, bool grouped, std::array<std::uint8_t, 16>& bytes) {
@@ -23,7 +15,7 @@ bool ReadDigits(std::string_view text, bool grouped, std::array<std::uint8_t, 16
             if (text[pos++] != '-')
                 return false;
         }
-        int value = HexValue(text[pos++]);
+        int value = engine::HexDigitValue(text[pos++]);
         if (value < 0)
             return false;
         if (digit % 2 == 0) {
