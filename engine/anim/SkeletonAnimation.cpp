@@ -23,7 +23,6 @@ constexpr float kViewMargin = 0.25f;
 struct Views {
     std::uint64_t runtime = 0;
     long long frame = -1;
-    bool anyCamera = false;
     std::vector<Rect> areas;
 };
 
@@ -35,7 +34,6 @@ const Views& ViewsOf(const Runtime& runtime) {
     views.runtime = runtime.id();
     views.frame = frame;
     views.areas.clear();
-    views.anyCamera = false;
     // A camera's view needs the screen's size; a runtime without a screen draws nothing.
     if (!runtime.GetSystem<render::Screen>())
         return views;
@@ -44,7 +42,6 @@ const Views& ViewsOf(const Runtime& runtime) {
         float margin = view.height * kViewMargin;
         views.areas.push_back(
             {view.x - margin, view.y - margin, view.width + 2 * margin, view.height + 2 * margin});
-        views.anyCamera = true;
     }
     return views;
 }
@@ -88,7 +85,8 @@ void SkeletonAnimation::OnLateFrame() {
 
 bool SkeletonAnimation::InView() const {
     const Views& views = ViewsOf(runtime());
-    if (!views.anyCamera)
+    // With no camera (or no screen) every rig is posed.
+    if (views.areas.empty())
         return true;
     // From the parent's placement rather than the rig's own: working that out would make the
     // parent's next move walk down to the rig and its parts.
