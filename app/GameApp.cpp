@@ -108,6 +108,18 @@ bool GameApp::Start(std::string& error) {
     // A phone's back key comes to the game as a key (it opens and closes the pause menu)
     // instead of closing the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // While SDL starts and the window opens, the scenes about to be loaded and everything they
+    // name are read and parsed on a second core.
+    engine::host::HostOptions hostOptions;
+    {
+        std::vector<std::string> firstLoads = {"ProjectSettings",
+                                               std::string("Scenes/") + kStartScene};
+        if (!_options.scene.empty())
+            firstLoads.push_back("Scenes/" + _options.scene);
+        _prefetch = std::make_unique<engine::content::JsonPrefetch>(hostOptions.assetRoot,
+                                                                    std::move(firstLoads));
+        hostOptions.prefetch = _prefetch.get();
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("SDL could not start: ") + SDL_GetError();
         return false;
@@ -153,7 +165,6 @@ bool GameApp::Start(std::string& error) {
     if (_dataFolder.empty())
         return false;
 
-    engine::host::HostOptions hostOptions;
     hostOptions.seed = _options.seed;
     hostOptions.headless = _options.headless;
     hostOptions.window.title = identity.title;
@@ -379,6 +390,11 @@ bool GameApp::Frame() {
         _recorder->Flush();
     }
     rt.Step(dt);
+    if (_prefetch) {
+        // The start-up has taken what it reads; what was read ahead and never asked for goes.
+        _host->assets().UsePrefetch(nullptr);
+        _prefetch.reset();
+    }
     if (_timeline)
         _timeline->Advance(rt.time().time, _summary);
     SampleMemory(false);

@@ -11,6 +11,7 @@
 
 #include "Autoplay/AutoplayBot.h"
 #include "GameOptions.h"
+#include "engine/content/JsonPrefetch.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/RunSummary.h"
 #include "engine/core/RunTimeline.h"
@@ -65,7 +66,9 @@ private:
     bool _sdlStarted = false;
     std::filesystem::path _dataFolder;
     // Declared in reverse order of going away: the runtime first, then the scope its start
-    // scene hangs under, then the sprites its components draw.
+    // scene hangs under, then the sprites its components draw, then the JSON read ahead for
+    // the start-up (ended after the first frame).
+    std::unique_ptr<engine::content::JsonPrefetch> _prefetch;
     std::unique_ptr<engine::render::SpriteCatalogue> _sprites;
     std::unique_ptr<engine::di::Container> _appScope;
     std::unique_ptr<engine::host::FrameHost> _host;

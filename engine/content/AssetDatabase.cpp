@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/content/JsonPrefetch.h"
 #include "engine/core/JsonParse.h"
 #include "engine/core/ReadWholeFile.h"
 
@@ -36,14 +37,15 @@ private:
 
 AssetDatabase::AssetDatabase(std::filesystem::path root) : _root(std::move(root)) {}
 
-std::filesystem::path AssetDatabase::FileOf(std::string_view assetPath,
-                                            std::string_view extension) const {
+std::filesystem::path AssetDatabase::FileUnder(const std::filesystem::path& root,
+                                               std::string_view assetPath,
+                                               std::string_view extension) {
     // Every read asks for a file: spelled out as one string, it is taken apart into a path
     // once instead of at every step of joining it. An absolute asset path stands alone, as
     // joining paths would have it.
     std::string file;
     if (assetPath.empty() || assetPath.front() != '/') {
-        file = _root.native();
+        file = root.native();
         if (!file.empty() && file.back() != '/')
             file += '/';
     }
@@ -88,11 +90,17 @@ std::string AssetDatabase::ReadText(std::string_view assetPath, std::string_view
 
 nlohmann::json AssetDatabase::ReadJson(std::string_view assetPath) const {
     auto file = FileOf(assetPath, ".json");
+    if (_prefetch)
+        if (std::optional<nlohmann::json> ready = _prefetch->Take(file))
+            return std::move(*ready);
     return ParseFileText(file, *ReadFileText(file, false));
 }
 
 std::optional<nlohmann::json> AssetDatabase::ReadJsonIfPresent(std::string_view assetPath) const {
     auto file = FileOf(assetPath, ".json");
+    if (_prefetch)
+        if (std::optional<nlohmann::json> ready = _prefetch->Take(file))
+            return ready;
     std::optional<std::string> text = ReadFileText(file, true);
     if (!text)
         return std::nullopt;

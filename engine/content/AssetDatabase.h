@@ -17,6 +17,7 @@
 namespace engine::content {
 
 class ComponentRegistry;
+class JsonPrefetch;
 
 class AssetDatabase {
 public:
@@ -25,7 +26,13 @@ public:
     const std::filesystem::path& root() const { return _root; }
     /// The file of an asset path with the given extension.
     std::filesystem::path FileOf(std::string_view assetPath,
-                                 std::string_view extension = ".json") const;
+                                 std::string_view extension = ".json") const {
+        return FileUnder(_root, assetPath, extension);
+    }
+    /// The file of an asset path under the assets folder `root`.
+    static std::filesystem::path FileUnder(const std::filesystem::path& root,
+                                           std::string_view assetPath,
+                                           std::string_view extension = ".json");
     bool Exists(std::string_view assetPath, std::string_view extension = ".json") const;
 
     /// Reads and parses a JSON asset; throws ContentError naming the file when it is missing
@@ -33,6 +40,9 @@ public:
     nlohmann::json ReadJson(std::string_view assetPath) const;
     /// The same, but nothing when no file is there (anything else in its way still throws).
     std::optional<nlohmann::json> ReadJsonIfPresent(std::string_view assetPath) const;
+    /// Trees read ahead that ReadJson and ReadJsonIfPresent take before they read a file
+    /// themselves; null (the default) for none. It must outlive its use here.
+    void UsePrefetch(JsonPrefetch* prefetch) { _prefetch = prefetch; }
     /// Reads a text asset whole; throws ContentError when missing.
     std::string ReadText(std::string_view assetPath, std::string_view extension) const;
 
@@ -63,6 +73,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<DataAsset>> _loaded;
     std::vector<std::string> _loading;  // catches assets that refer to themselves
     const LayerNames* _layerNames = nullptr;
+    JsonPrefetch* _prefetch = nullptr;
 };
 
 }  // namespace engine::content

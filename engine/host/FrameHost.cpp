@@ -35,6 +35,7 @@ T& Present(const std::unique_ptr<T>& owned, const char* what) {
 
 FrameHost::FrameHost(HostOptions options)
     : _assets(options.assetRoot), _runtime(std::make_unique<Runtime>(options.seed)) {
+    _assets.UsePrefetch(options.prefetch);
     const Systems wanted = options.systems;
     Runtime& rt = *_runtime;
     options.window.headless = options.headless;

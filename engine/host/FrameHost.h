@@ -100,6 +100,9 @@ struct HostOptions {
     std::optional<PhysicsSettings> physics{};
     /// The preference file; empty, the store lives in memory and is never written.
     std::filesystem::path preferencesFile{};
+    /// JSON assets read ahead for the asset database (see AssetDatabase::UsePrefetch); null
+    /// for none. Whoever gives it ends its use before it goes.
+    content::JsonPrefetch* prefetch = nullptr;
 };
 
 class FrameHost {

@@ -1,0 +1,208 @@
+#include "engine/content/JsonPrefetch.h"
+
+#include <algorithm>
+#include <deque>
+#include <system_error>
+#include <unordered_set>
+#include <utility>
+
+#include "engine/content/AssetDatabase.h"
+#include "engine/core/JsonParse.h"
+#include "engine/core/ReadWholeFile.h"
+
+namespace engine::content {
+
+namespace {
+
+// Far above a start-up's few dozen files and hundred-odd kilobytes; a content folder that
+// names more only has the rest read when asked for.
+constexpr std::size_t kMaxFiles = 512;
+constexpr std::uintmax_t kMaxBytes = 32u << 20;
+
+// Every string value in `tree` that may name an asset, in the order the tree holds them
+// (object members by key), and whether it is an object's "template" (a copy the loader makes
+// at once, so what it names is loaded too). Walked with a list of its own: the tree's nesting
+// is limited by the reader, but nothing here recurses per level either.
+template <class Visit>
+void ForEachAssetName(const nlohmann::json& tree, Visit&& visit) {
+    struct Item {
+        const nlohmann::json* value;
+        bool copied;
+    };
+    std::vector<Item> pending{{&tree, false}};
+    while (!pending.empty()) {
+        const Item item = pending.back();
+        pending.pop_back();
+        const nlohmann::json& j = *item.value;
+        if (j.is_string()) {
+            const std::string& s = j.get_ref<const std::string&>();
+            if (JsonPrefetch::LooksLikeAssetPath(s))
+                visit(s, item.copied);
+        } else if (j.is_object()) {
+            const std::size_t mark = pending.size();
+            for (auto it = j.begin(); it != j.end(); ++it)
+                pending.push_back({&*it, it.key() == "template"});
+            // Pushed last to first, so they are taken first to last.
+            std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(mark), pending.end());
+        } else if (j.is_array()) {
+            const std::size_t mark = pending.size();
+            for (const auto& e : j) pending.push_back({&e, false});
+            std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(mark), pending.end());
+        }
+    }
+}
+
+// Whether a parsed file is a data asset (which the loader loads with everything it names).
+bool IsDataAsset(const nlohmann::json& tree) {
+    auto type = tree.is_object() ? tree.find("type") : tree.end();
+    return type != tree.end() && type->is_string();
+}
+
+// The folders at the top of the assets folder: an asset path starts with one of them, which
+// spares a look at the disk for every object path and label in the content.
+std::unordered_set<std::string> TopFolders(const std::filesystem::path& root) {
+    std::unordered_set<std::string> folders;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_directory(ec))
+            folders.insert(it->path().filename().string());
+    return folders;
+}
+
+}  // namespace
+
+bool JsonPrefetch::LooksLikeAssetPath(std::string_view text) {
+    if (text.empty() || text.size() > 256 || text.front() == '/')
+        return false;
+    std::size_t stepStart = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size()) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c < 0x20 || c == 0x7f || c == '\\')
+                return false;
+            if (c != '/')
+                continue;
+        }
+        std::string_view step = text.substr(stepStart, i - stepStart);
+        if (step.empty() || step == "." || step == "..")
+            return false;
+        stepStart = i + 1;
+    }
+    return true;
+}
+
+JsonPrefetch::JsonPrefetch(std::filesystem::path root, std::vector<std::string> assetPaths)
+    : _root(std::move(root)) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page without threads reads everything when it is asked for.
+    _ended = true;
+    (void)assetPaths;
+#else
+    try {
+        _thread =
+            std::thread([this, paths = std::move(assetPaths)]() mutable { Run(std::move(paths)); });
+    } catch (const std::system_error&) {
+        _ended = true;
+    }
+#endif
+}
+
+JsonPrefetch::~JsonPrefetch() {
+    {
+        std::lock_guard<std::mutex> hold(_lock);
+        _stop = true;
+    }
+    if (_thread.joinable())
+        _thread.join();
+}
+
+std::optional<nlohmann::json> JsonPrefetch::Take(const std::filesystem::path& file) {
+    std::unique_lock<std::mutex> hold(_lock);
+    for (;;) {
+        if (auto found = _settled.find(file.native()); found != _settled.end()) {
+            // Handed over once: a second reader of the same file reads it itself.
+            std::optional<nlohmann::json> tree = std::move(found->second);
+            found->second.reset();
+            return tree;
+        }
+        if (_ended)
+            return std::nullopt;
+        // Being read: it is ready sooner than it could be read again. Not read yet: the asker
+        // reads it itself, now, and it is not read here any more.
+        if (_reading != file.native()) {
+            _claimed.insert(file.native());
+            return std::nullopt;
+        }
+        _changed.wait(hold);
+    }
+}
+
+void JsonPrefetch::WaitUntilDone() {
+    std::unique_lock<std::mutex> hold(_lock);
+    _changed.wait(hold, [&] { return _ended; });
+}
+
+void JsonPrefetch::Run(std::vector<std::string> assetPaths) {
+    const std::unordered_set<std::string> topFolders = TopFolders(_root);
+    std::unordered_set<std::string> named;
+    std::uintmax_t bytes = 0;
+    struct Pending {
+        std::string file;
+        // Whether what the file names is loaded with it: a scene, a copied template, a data
+        // asset. A template only named (a field that makes copies later) is read by the
+        // loader, which checks it, but nothing it names is.
+        bool loadsWhatItNames;
+    };
+    // Each first path with everything it names before the next: the loads come in that order.
+    for (const std::string& first : assetPaths) {
+        std::deque<Pending> queue;
+        auto add = [&](std::string_view assetPath, bool copied) {
+            const std::size_t slash = assetPath.find('/');
+            if (slash == std::string_view::npos ||
+                !topFolders.count(std::string(assetPath.substr(0, slash))))
+                return;
+            std::string file = AssetDatabase::FileUnder(_root, assetPath).native();
+            if (named.size() < kMaxFiles && named.insert(file).second)
+                queue.push_back({std::move(file), copied});
+        };
+        if (std::string file = AssetDatabase::FileUnder(_root, first).native();
+            named.insert(file).second)
+            queue.push_back({std::move(file), true});
+        while (!queue.empty() && bytes <= kMaxBytes) {
+            Pending next = std::move(queue.front());
+            queue.pop_front();
+            {
+                std::lock_guard<std::mutex> hold(_lock);
+                if (_stop)
+                    break;
+                if (_claimed.count(next.file))
+                    continue;
+                _reading = next.file;
+            }
+            std::optional<nlohmann::json> tree;
+            FileReadError error;
+            if (std::optional<std::string> text = ReadWholeFile(next.file, error)) {
+                bytes += text->size();
+                nlohmann::json parsed = ParseJsonOrDiscarded(*text);
+                if (!parsed.is_discarded()) {
+                    if (next.loadsWhatItNames || IsDataAsset(parsed))
+                        ForEachAssetName(parsed, add);
+                    tree = std::move(parsed);
+                }
+            }
+            {
+                std::lock_guard<std::mutex> hold(_lock);
+                _settled.emplace(std::move(next.file), std::move(tree));
+                _reading.clear();
+            }
+            _changed.notify_all();
+        }
+    }
+    {
+        std::lock_guard<std::mutex> hold(_lock);
+        _ended = true;
+    }
+    _changed.notify_all();
+}
+
+}  // namespace engine::content

@@ -1,0 +1,72 @@
+#pragma once
+// The JSON assets a start-up is about to load, read and parsed ahead on a thread of their own.
+// While the program starts SDL and opens its window, the scenes it will load and what loading
+// them reads are read here, so that loading takes trees already made (the asset database asks
+// here before it reads a file). Whatever was not read ahead (a missing file, malformed text, a
+// file no string named, one asked for before its turn came) is read by whoever asks for it, as
+// it would be without this, and fails there with the error it always had.
+//
+// What is read: the first asset paths given, then what loading each of them reads, as a scene
+// load reads it: every asset a string of a scene, of a copied template (an object's
+// "template") or of a data asset names, with what those name in turn; a template that is only
+// named (a field that makes copies later) is read, as the loader checks it, but not what it
+// names. A string is taken for an asset path only when it is a relative path of plain steps
+// whose first step is a folder at the top of the assets folder, and read only when a JSON file
+// of that name is there: nothing outside the assets folder is read. Reading stops at a few
+// hundred files or a few megabytes, far above what a start-up loads.
+#include <condition_variable>
+#include <cstddef>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine::content {
+
+class JsonPrefetch {
+public:
+    /// Starts reading the JSON assets `assetPaths` under `root` ("Scenes/Start" is
+    /// root/Scenes/Start.json), then every JSON asset a string in them names, and so on, in
+    /// the order they are come upon. Where no thread can be started, nothing is read ahead.
+    JsonPrefetch(std::filesystem::path root, std::vector<std::string> assetPaths);
+    /// Stops reading after the file at hand and waits for the thread.
+    ~JsonPrefetch();
+
+    JsonPrefetch(const JsonPrefetch&) = delete;
+    JsonPrefetch& operator=(const JsonPrefetch&) = delete;
+
+    /// The tree read ahead from `file` (spelled as AssetDatabase::FileOf spells it), handed
+    /// over once; nothing when that file was not read ahead or could not be. Waits only while
+    /// that very file is being read; one not read yet is left to the asker and not read here.
+    std::optional<nlohmann::json> Take(const std::filesystem::path& file);
+    /// Waits until reading has ended: everything named is read, or a limit was reached.
+    void WaitUntilDone();
+
+    /// Whether `text` may name an asset file under the assets folder: a relative path of
+    /// plain steps (no empty, "." or ".." step, no backslash or control character).
+    static bool LooksLikeAssetPath(std::string_view text);
+
+private:
+    void Run(std::vector<std::string> assetPaths);
+
+    const std::filesystem::path _root;
+    std::mutex _lock;
+    std::condition_variable _changed;
+    // Files the reading is done with, by name: the tree, or nothing when it could not be read.
+    std::unordered_map<std::string, std::optional<nlohmann::json>> _settled;
+    // The file being read now; those asked for before they were read, which their askers read.
+    std::string _reading;
+    std::unordered_set<std::string> _claimed;
+    bool _ended = false;
+    bool _stop = false;
+    std::thread _thread;
+};
+
+}  // namespace engine::content

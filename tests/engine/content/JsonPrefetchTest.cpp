@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/JsonPrefetch.h"
+#include "engine/core/JsonParse.h"
+#include "support/TestFolder.h"
+
+using engine::content::AssetDatabase;
+using engine::content::ContentError;
+using engine::content::JsonPrefetch;
+using nlohmann::json;
+
+namespace {
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// An assets folder inside a scratch folder, with a file beside the assets folder that a
+// string in the content points at.
+struct Content {
+    std::filesystem::path top = test::FolderForThisTest("prefetch");
+    std::filesystem::path root = top / "assets";
+
+    Content() {
+        Write(root / "Scenes/Level.json",
+              R"({"objects": [{"template": "Templates/Crate"}, {"name": "Art/Missing"}],
+                  "data": ["Data/Gun", "../Outside", "/tmp/Abs", "Templates/Broken"]})");
+        Write(root / "Templates/Crate.json",
+              R"({"name": "Crate", "gun": "Data/Gun", "spawns": "Templates/Later"})");
+        // Named by a field that makes copies later: checked when the crate loads, but what it
+        // copies is not loaded yet.
+        Write(root / "Templates/Later.json",
+              R"({"name": "Later", "children": [{"template": "Templates/Deep"}]})");
+        Write(root / "Templates/Deep.json", R"({"name": "Deep"})");
+        Write(root / "Data/Gun.json", R"({"type": "Gun", "ammo": "Data/Ammo"})");
+        Write(root / "Data/Ammo.json", R"({"type": "Ammo", "speed": 3})");
+        Write(root / "Templates/Broken.json", R"({"name": )");
+        Write(root / "Data/Unnamed.json", R"({"type": "Ammo"})");
+        Write(top / "Outside.json", R"({"secret": 1})");
+    }
+    json Parsed(const std::filesystem::path& file) const {
+        std::ifstream in(file, std::ios::binary);
+        return engine::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    std::filesystem::path File(const std::string& assetPath) const {
+        return AssetDatabase::FileUnder(root, assetPath);
+    }
+};
+
+}  // namespace
+
+TEST(JsonPrefetch, ReadsTheNamedFilesUnderTheAssetsFolderOnceEach) {
+    Content c;
+    JsonPrefetch prefetch(c.root, {"Scenes/Level"});
+    prefetch.WaitUntilDone();
+    // The scene, the template it copies, the data asset the template and the scene name, the
+    // one that data asset names in turn, and the template named by a field of the copy.
+    for (const char* asset :
+         {"Scenes/Level", "Templates/Crate", "Data/Gun", "Data/Ammo", "Templates/Later"}) {
+        SCOPED_TRACE(asset);
+        std::optional<json> tree = prefetch.Take(c.File(asset));
+        ASSERT_TRUE(tree.has_value());
+        EXPECT_EQ(*tree, c.Parsed(c.File(asset)));
+        EXPECT_FALSE(prefetch.Take(c.File(asset)).has_value()) << "handed over twice";
+    }
+    // Malformed, named by nobody, named only by what a template named by a field copies,
+    // missing, or outside the assets folder: nothing read ahead.
+    EXPECT_FALSE(prefetch.Take(c.File("Templates/Broken")).has_value());
+    EXPECT_FALSE(prefetch.Take(c.File("Templates/Deep")).has_value());
+    EXPECT_FALSE(prefetch.Take(c.File("Data/Unnamed")).has_value());
+    EXPECT_FALSE(prefetch.Take(c.File("Art/Missing")).has_value());
+    EXPECT_FALSE(prefetch.Take(c.top / "Outside.json").has_value());
+    EXPECT_FALSE(prefetch.Take(c.root / "../Outside.json").has_value());
+}
+
+TEST(JsonPrefetch, TheAssetDatabaseTakesTreesReadAheadAndReadsEverythingElseItself) {
+    Content c;
+    JsonPrefetch prefetch(c.root, {"Scenes/Level"});
+    AssetDatabase assets(c.root);
+    assets.UsePrefetch(&prefetch);
+    // Once reading has ended, a change on disk shows only in a second read: the first took
+    // the tree read ahead.
+    prefetch.WaitUntilDone();
+    Write(c.root / "Data/Ammo.json", R"({"type": "Ammo", "speed": 4})");
+    EXPECT_EQ(assets.ReadJson("Data/Ammo")["speed"], 3);
+    EXPECT_EQ(assets.ReadJson("Data/Ammo")["speed"], 4);
+    ASSERT_TRUE(assets.ReadJsonIfPresent("Scenes/Level").has_value());
+    EXPECT_FALSE(assets.ReadJsonIfPresent("Scenes/Nothing").has_value());
+
+    // A file that could not be read ahead fails as it does without any reading ahead.
+    AssetDatabase plain(c.root);
+    std::string expected, got;
+    try {
+        plain.ReadJson("Templates/Broken");
+    } catch (const ContentError& e) {
+        expected = e.what();
+    }
+    try {
+        assets.ReadJson("Templates/Broken");
+    } catch (const ContentError& e) {
+        got = e.what();
+    }
+    EXPECT_NE(expected, "");
+    EXPECT_EQ(got, expected);
+}
+
+TEST(JsonPrefetch, StopsWhenItGoesBeforeReadingHasEnded) {
+    // Gone at once, the reading thread must end with it (a hang or a read of freed memory
+    // otherwise, which the sanitizer build reports).
+    Content c;
+    for (int i = 0; i < 20; ++i) JsonPrefetch prefetch(c.root, {"Scenes/Level", "Data/Unnamed"});
+}
+
+TEST(JsonPrefetch, FollowsOnlyRelativePathsOfPlainSteps) {
+    const std::pair<std::string, bool> cases[] = {
+        {"Templates/Actors/Zombie", true},
+        {"Scenes/Start.json", true},
+        {"Coin", true},
+        {"", false},
+        {"/etc/passwd", false},
+        {"a/../b", false},
+        {"../a", false},
+        {"./a", false},
+        {"a/.", false},
+        {"a//b", false},
+        {"a/b/", false},
+        {"a\\b", false},
+        {"a\nb", false},
+        {std::string(300, 'a'), false},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(JsonPrefetch::LooksLikeAssetPath(text), expected) << '"' << text << '"';
+}
