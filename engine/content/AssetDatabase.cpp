@@ -107,6 +107,11 @@ std::optional<nlohmann::json> AssetDatabase::ReadJsonIfPresent(std::string_view 
     return ParseFileText(file, *text);
 }
 
+void AssetDatabase::Discard(nlohmann::json&& tree) const {
+    if (_prefetch)
+        _prefetch->Dispose(std::move(tree));
+}
+
 DataAsset* AssetDatabase::Load(std::string_view assetPath) {
     std::string key(assetPath);
     if (auto it = _loaded.find(key); it != _loaded.end())
@@ -135,6 +140,7 @@ DataAsset* AssetDatabase::Load(std::string_view assetPath) {
         throw;
     }
     _loading.pop_back();
+    Discard(std::move(j));
     DataAsset* raw = asset.get();
     _loaded[key] = std::move(asset);
     return raw;

@@ -43,6 +43,9 @@ public:
     /// Trees read ahead that ReadJson and ReadJsonIfPresent take before they read a file
     /// themselves; null (the default) for none. It must outlive its use here.
     void UsePrefetch(JsonPrefetch* prefetch) { _prefetch = prefetch; }
+    /// A tree read from an asset that its reader is done with: freed on the reading-ahead
+    /// thread while there is one, here otherwise.
+    void Discard(nlohmann::json&& tree) const;
     /// Reads a text asset whole; throws ContentError when missing.
     std::string ReadText(std::string_view assetPath, std::string_view extension) const;
 

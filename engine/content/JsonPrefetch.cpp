@@ -112,6 +112,7 @@ JsonPrefetch::~JsonPrefetch() {
         std::lock_guard<std::mutex> hold(_lock);
         _stop = true;
     }
+    _disposed.notify_all();
     if (_thread.joinable())
         _thread.join();
 }
@@ -140,6 +141,18 @@ std::optional<nlohmann::json> JsonPrefetch::Take(const std::filesystem::path& fi
 void JsonPrefetch::WaitUntilDone() {
     std::unique_lock<std::mutex> hold(_lock);
     _changed.wait(hold, [&] { return _ended; });
+}
+
+void JsonPrefetch::Dispose(nlohmann::json&& tree) {
+    {
+        std::lock_guard<std::mutex> hold(_lock);
+        if (!_stop && _thread.joinable()) {
+            _disposals.push_back(std::move(tree));
+            _disposed.notify_all();
+            return;
+        }
+    }
+    nlohmann::json gone = std::move(tree);
 }
 
 void JsonPrefetch::Run(std::vector<std::string> assetPaths) {
@@ -198,11 +211,20 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths) {
             _changed.notify_all();
         }
     }
-    {
-        std::lock_guard<std::mutex> hold(_lock);
-        _ended = true;
-    }
+    std::unique_lock<std::mutex> hold(_lock);
+    _ended = true;
     _changed.notify_all();
+    // Then frees what is handed back, until it goes; what is left then goes with it.
+    for (;;) {
+        _disposed.wait(hold, [&] { return _stop || !_disposals.empty(); });
+        if (_stop)
+            return;
+        std::vector<nlohmann::json> batch;
+        batch.swap(_disposals);
+        hold.unlock();
+        batch.clear();
+        hold.lock();
+    }
 }
 
 }  // namespace engine::content

@@ -48,6 +48,9 @@ public:
     std::optional<nlohmann::json> Take(const std::filesystem::path& file);
     /// Waits until reading has ended: everything named is read, or a limit was reached.
     void WaitUntilDone();
+    /// A tree its taker is done with, freed on the reading thread (a big tree takes a while to
+    /// free, and the start-up need not wait for it); here when that thread has ended.
+    void Dispose(nlohmann::json&& tree);
 
     /// Whether `text` may name an asset file under the assets folder: a relative path of
     /// plain steps (no empty, "." or ".." step, no backslash or control character).
@@ -64,6 +67,9 @@ private:
     // The file being read now; those asked for before they were read, which their askers read.
     std::string _reading;
     std::unordered_set<std::string> _claimed;
+    // Trees handed back to be freed, and the thread's wake-up for them.
+    std::vector<nlohmann::json> _disposals;
+    std::condition_variable _disposed;
     bool _ended = false;
     bool _stop = false;
     std::thread _thread;

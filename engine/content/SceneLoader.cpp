@@ -407,8 +407,10 @@ Scene& SceneLoader::LoadScene(std::string_view name, di::Container* parentScope,
     std::optional<json> file = _assets->ReadJsonIfPresent(assetPath);
     if (!file)
         throw ContentError("no scene '" + std::string(name) + "' (" + fileName + ")");
-    return LoadSceneFromJson(*file, std::string(name), std::move(fileName), parentScope,
-                             persistent);
+    Scene& scene =
+        LoadSceneFromJson(*file, std::string(name), std::move(fileName), parentScope, persistent);
+    _assets->Discard(std::move(*file));
+    return scene;
 }
 
 Scene& SceneLoader::LoadSceneFromJson(const json& file, std::string sceneName, std::string fileName,

@@ -114,8 +114,14 @@ TEST(JsonPrefetch, TheAssetDatabaseTakesTreesReadAheadAndReadsEverythingElseItse
 TEST(JsonPrefetch, StopsWhenItGoesBeforeReadingHasEnded) {
     // Gone at once, the reading thread must end with it (a hang or a read of freed memory
     // otherwise, which the sanitizer build reports).
+    // Trees handed back to be freed go with it too, freed or not (a leak otherwise).
     Content c;
-    for (int i = 0; i < 20; ++i) JsonPrefetch prefetch(c.root, {"Scenes/Level", "Data/Unnamed"});
+    for (int i = 0; i < 20; ++i) {
+        JsonPrefetch prefetch(c.root, {"Scenes/Level", "Data/Unnamed"});
+        if (i % 2)
+            prefetch.WaitUntilDone();
+        for (int k = 0; k < 3; ++k) prefetch.Dispose(json::parse(R"({"a": [1, 2, {"b": "c"}]})"));
+    }
 }
 
 TEST(JsonPrefetch, FollowsOnlyRelativePathsOfPlainSteps) {
