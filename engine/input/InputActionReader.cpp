@@ -224,6 +224,7 @@ InputActionAsset::LoadResult InputActionReader::Read(std::string_view text,
                     new InputActionMap(*asset, mapName, String(jm, "id", mw)));
 
                 if (const Json* actions = Array(jm, "actions", mw)) {
+                    map->_actions.reserve(actions->size());
                     for (size_t a = 0; a < actions->size(); ++a) {
                         const Json& ja = (*actions)[a];
                         const Where aw = Index(mw, "actions", a);
@@ -261,6 +262,7 @@ InputActionAsset::LoadResult InputActionReader::Read(std::string_view text,
                 }
 
                 if (const Json* bindings = Array(jm, "bindings", mw)) {
+                    map->_bindings.reserve(bindings->size());
                     InputAction* compositeAction = nullptr;
                     int composite = -1;
                     for (size_t b = 0; b < bindings->size(); ++b) {
