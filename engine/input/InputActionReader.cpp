@@ -5,6 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "engine/core/JsonParse.h"
 #include "engine/input/InputAction.h"
@@ -17,34 +19,71 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Where a value sits in the definition ("maps[0].bindings[3].path"). Each place only points
+// at the one it lies in; the text is spelled out when a fault is reported, so a definition
+// without faults builds none of it.
+class Where {
+public:
+    Where() = default;  // the root object
+    Where(const Where& parent, const char* key) : _parent(&parent), _key(key) {}
+    Where(const Where& parent, const char* key, size_t index)
+        : _parent(&parent), _key(key), _index(index), _indexed(true) {}
+
+    std::string Text() const {
+        if (!_parent)
+            return {};
+        std::string text = _parent->Text();
+        if (!text.empty())
+            text += '.';
+        text += _key;
+        if (_indexed)
+            text += "[" + std::to_string(_index) + "]";
+        return text;
+    }
+
+private:
+    const Where* _parent = nullptr;
+    const char* _key = nullptr;
+    size_t _index = 0;
+    bool _indexed = false;
+};
+
 // Thrown inside the reader only, caught by Read: the first fault ends the load.
 struct ReadFailure : std::runtime_error {
+    ReadFailure(const Where& where, const std::string& what) : ReadFailure(where.Text(), what) {}
+
+private:
     ReadFailure(const std::string& where, const std::string& what)
         : std::runtime_error(where.empty() ? what : where + ": " + what) {}
 };
 
-std::string At(const std::string& where, const char* key) {
-    return where.empty() ? std::string(key) : where + "." + key;
+Where At(const Where& where, const char* key) {
+    return Where(where, key);
 }
 
-std::string Index(const std::string& where, const char* key, size_t i) {
-    return At(where, key) + "[" + std::to_string(i) + "]";
+Where Index(const Where& where, const char* key, size_t i) {
+    return Where(where, key, i);
 }
 
-void CheckMembers(const Json& object, const std::string& where,
-                  std::initializer_list<const char*> allowed) {
+void CheckMembers(const Json& object, const Where& where,
+                  std::initializer_list<std::string_view> allowed) {
     if (!object.is_object())
         throw ReadFailure(where, "expected an object");
     for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
         bool known = false;
-        for (const char* a : allowed) known = known || it.key() == a;
+        for (std::string_view a : allowed) {
+            if (key == a) {
+                known = true;
+                break;
+            }
+        }
         if (!known)
             throw ReadFailure(where, "unknown member \"" + it.key() + "\"");
     }
 }
 
-std::string String(const Json& object, const char* key, const std::string& where,
-                   bool required = false) {
+std::string String(const Json& object, const char* key, const Where& where, bool required = false) {
     auto it = object.find(key);
     if (it == object.end()) {
         if (required)
@@ -56,7 +95,7 @@ std::string String(const Json& object, const char* key, const std::string& where
     return it->get<std::string>();
 }
 
-bool Bool(const Json& object, const char* key, const std::string& where) {
+bool Bool(const Json& object, const char* key, const Where& where) {
     auto it = object.find(key);
     if (it == object.end())
         return false;
@@ -65,7 +104,7 @@ bool Bool(const Json& object, const char* key, const std::string& where) {
     return it->get<bool>();
 }
 
-const Json* Array(const Json& object, const char* key, const std::string& where) {
+const Json* Array(const Json& object, const char* key, const Where& where) {
     auto it = object.find(key);
     if (it == object.end())
         return nullptr;
@@ -74,7 +113,7 @@ const Json* Array(const Json& object, const char* key, const std::string& where)
     return &*it;
 }
 
-void CheckNoProcessors(const std::string& processors, const std::string& where) {
+void CheckNoProcessors(const std::string& processors, const Where& where) {
     if (!processors.empty()) {
         throw ReadFailure(At(where, "processors"),
                           "processors are not supported (\"" + processors + "\")");
@@ -82,7 +121,7 @@ void CheckNoProcessors(const std::string& processors, const std::string& where) 
 }
 
 // The interactions of an action or binding: none, or one press interaction.
-std::optional<PressInteraction> ReadInteraction(const std::string& text, const std::string& where) {
+std::optional<PressInteraction> ReadInteraction(const std::string& text, const Where& where) {
     std::string error;
     auto list = NamedParameters::ParseList(text, error);
     if (!list)
@@ -114,7 +153,7 @@ std::optional<PressInteraction> ReadInteraction(const std::string& text, const s
     return PressInteraction(behavior, pressPoint);
 }
 
-Vector2Composite ReadComposite(const std::string& path, const std::string& where) {
+Vector2Composite ReadComposite(const std::string& path, const Where& where) {
     std::string error;
     auto p = NamedParameters::Parse(path, error);
     if (!p)
@@ -132,7 +171,7 @@ Vector2Composite ReadComposite(const std::string& path, const std::string& where
     return Vector2Composite(mode);
 }
 
-std::optional<InputControlPath> ReadPath(const std::string& text, const std::string& where) {
+std::optional<InputControlPath> ReadPath(const std::string& text, const Where& where) {
     // An empty path is a binding not yet assigned: it stays unbound.
     if (text.empty())
         return std::nullopt;
@@ -165,14 +204,15 @@ InputActionAsset::LoadResult InputActionReader::Read(std::string_view text,
         return result;
     }
     try {
-        CheckMembers(root, "", {"name", "maps", "controlSchemes"});
+        const Where top;
+        CheckMembers(root, top, {"name", "maps", "controlSchemes"});
         std::unique_ptr<InputActionAsset> asset(
-            new InputActionAsset(String(root, "name", ""), source));
+            new InputActionAsset(String(root, "name", top), source));
 
-        if (const Json* maps = Array(root, "maps", "")) {
+        if (const Json* maps = Array(root, "maps", top)) {
             for (size_t m = 0; m < maps->size(); ++m) {
                 const Json& jm = (*maps)[m];
-                std::string mw = Index("", "maps", m);
+                const Where mw = Index(top, "maps", m);
                 CheckMembers(jm, mw, {"name", "id", "actions", "bindings"});
                 std::string mapName = String(jm, "name", mw, true);
                 if (mapName.empty())
@@ -184,9 +224,10 @@ InputActionAsset::LoadResult InputActionReader::Read(std::string_view text,
                     new InputActionMap(*asset, mapName, String(jm, "id", mw)));
 
                 if (const Json* actions = Array(jm, "actions", mw)) {
+                    map->_actions.reserve(actions->size());
                     for (size_t a = 0; a < actions->size(); ++a) {
                         const Json& ja = (*actions)[a];
-                        std::string aw = Index(mw, "actions", a);
+                        const Where aw = Index(mw, "actions", a);
                         CheckMembers(ja, aw,
                                      {"name", "type", "id", "expectedControlType", "processors",
                                       "interactions", "initialStateCheck"});
@@ -221,11 +262,12 @@ InputActionAsset::LoadResult InputActionReader::Read(std::string_view text,
                 }
 
                 if (const Json* bindings = Array(jm, "bindings", mw)) {
+                    map->_bindings.reserve(bindings->size());
                     InputAction* compositeAction = nullptr;
                     int composite = -1;
                     for (size_t b = 0; b < bindings->size(); ++b) {
                         const Json& jb = (*bindings)[b];
-                        std::string bw = Index(mw, "bindings", b);
+                        const Where bw = Index(mw, "bindings", b);
                         CheckMembers(jb, bw,
                                      {"name", "id", "path", "interactions", "processors", "groups",
                                       "action", "isComposite", "isPartOfComposite"});
@@ -269,7 +311,7 @@ InputActionAsset::LoadResult InputActionReader::Read(std::string_view text,
                             binding.action = compositeAction->Name();
                             auto path = ReadPath(binding.path, At(bw, "path"));
                             compositeAction->AddPart(composite, binding, *part, std::move(path));
-                            map->_bindings.push_back(binding);
+                            map->_bindings.push_back(std::move(binding));
                             continue;
                         }
 
@@ -300,17 +342,17 @@ InputActionAsset::LoadResult InputActionReader::Read(std::string_view text,
                             auto path = ReadPath(binding.path, At(bw, "path"));
                             action->AddPlain(binding, std::move(path), interaction);
                         }
-                        map->_bindings.push_back(binding);
+                        map->_bindings.push_back(std::move(binding));
                     }
                 }
                 asset->_maps.push_back(std::move(map));
             }
         }
 
-        if (const Json* schemes = Array(root, "controlSchemes", "")) {
+        if (const Json* schemes = Array(root, "controlSchemes", top)) {
             for (size_t s = 0; s < schemes->size(); ++s) {
                 const Json& js = (*schemes)[s];
-                std::string sw = Index("", "controlSchemes", s);
+                const Where sw = Index(top, "controlSchemes", s);
                 CheckMembers(js, sw, {"name", "bindingGroup", "devices"});
                 std::string name = String(js, "name", sw, true);
                 if (name.empty())
@@ -324,7 +366,7 @@ InputActionAsset::LoadResult InputActionReader::Read(std::string_view text,
                 if (const Json* devices = Array(js, "devices", sw)) {
                     for (size_t d = 0; d < devices->size(); ++d) {
                         const Json& jd = (*devices)[d];
-                        std::string dw = Index(sw, "devices", d);
+                        const Where dw = Index(sw, "devices", d);
                         CheckMembers(jd, dw, {"devicePath", "isOptional", "isOR"});
                         std::string pathText = String(jd, "devicePath", dw, true);
                         std::string error;

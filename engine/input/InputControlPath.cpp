@@ -60,8 +60,12 @@ bool InputControlPath::ParseComponent(std::string_view text, Component& out, std
             error = std::string("unexpected '") + c + "'";
             return false;
         } else {
-            out.name.push_back(c);
-            ++i;
+            // A run of plain characters goes into the name at once.
+            size_t end = text.find_first_of("<{#>})", i + 1);
+            if (end == std::string_view::npos)
+                end = text.size();
+            out.name.append(text, i, end - i);
+            i = end;
         }
     }
     return true;
@@ -82,38 +86,41 @@ std::optional<InputControlPath> InputControlPath::Parse(std::string_view text, s
         byName = true;
         rest.remove_prefix(1);
     }
-    std::vector<std::string_view> parts;
-    // Split at '/' outside brackets, so a display name may hold a slash.
+    // Split at '/' outside brackets, so a display name may hold a slash; the first part names
+    // the device, each later one a control.
     size_t start = 0;
     int depth = 0;
+    bool first = true;
     for (size_t i = 0; i <= rest.size(); ++i) {
         if (i == rest.size() || (rest[i] == '/' && depth == 0)) {
-            parts.push_back(rest.substr(start, i - start));
+            std::string_view part = rest.substr(start, i - start);
             start = i + 1;
+            if (first) {
+                first = false;
+                if (part.empty())
+                    return fail("no device");
+                if (!ParseComponent(part, path._device, why))
+                    return fail(why);
+                Component& device = path._device;
+                if (device.name == "*" && device.layout.empty() && device.usage.empty()) {
+                    device.anyDevice = true;
+                    device.name.clear();
+                } else if (!byName && !device.name.empty()) {
+                    return fail("the device must be \"<Layout>\", \"*\" or \"/Name\"");
+                } else if (byName && device.name.empty()) {
+                    return fail("no device name after '/'");
+                }
+                continue;
+            }
+            Component c;
+            if (!ParseComponent(part, c, why))
+                return fail(why);
+            path._controls.push_back(std::move(c));
         } else if (rest[i] == '(' || rest[i] == '<' || rest[i] == '{') {
             ++depth;
         } else if ((rest[i] == ')' || rest[i] == '>' || rest[i] == '}') && depth > 0) {
             --depth;
         }
-    }
-    if (parts.empty() || parts.front().empty())
-        return fail("no device");
-    if (!ParseComponent(parts.front(), path._device, why))
-        return fail(why);
-    Component& device = path._device;
-    if (device.name == "*" && device.layout.empty() && device.usage.empty()) {
-        device.anyDevice = true;
-        device.name.clear();
-    } else if (!byName && !device.name.empty()) {
-        return fail("the device must be \"<Layout>\", \"*\" or \"/Name\"");
-    } else if (byName && device.name.empty()) {
-        return fail("no device name after '/'");
-    }
-    for (size_t i = 1; i < parts.size(); ++i) {
-        Component c;
-        if (!ParseComponent(parts[i], c, why))
-            return fail(why);
-        path._controls.push_back(std::move(c));
     }
     return path;
 }
