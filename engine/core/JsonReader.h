@@ -228,7 +228,19 @@ private:
             return nullptr;
         }
         ++_at;
-        return &(*object.template get_ptr<Object*>())[std::move(name)];
+        Object& members = *object.template get_ptr<Object*>();
+        if constexpr (requires { members.capacity(); }) {
+            // An order-keeping object is a list of (const name, value) pairs, which the list
+            // copies, values and all, whenever it grows; grown here, only the names are.
+            if (members.size() == members.capacity()) {
+                Object grown;
+                grown.reserve(members.size() < 4 ? 8 : members.size() * 2);
+                for (auto& member : members)
+                    grown.emplace_back(member.first, std::move(member.second));
+                members.swap(grown);
+            }
+        }
+        return &members[std::move(name)];
     }
 
     static Json& Element(Json& array) {

@@ -168,6 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"Escapes", R"(["\"\\\/\b\f\n\r\t","\u0041\u00e9\u20AC\ud83d\ude00","\u0000"])"},
         TextRow{"Utf8", "[\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xef\xbf\xbf\xf4\x8f\xbf\xbf\"]"},
         TextRow{"MemberNamedTwiceKeepsTheLast", R"({"b":1,"a":2,"b":{"c":3}})"},
+        // An object that grows past its first room several times, its members holding trees,
+        // one of them named again after the growing.
+        TextRow{"ManyMembersHoldingTrees",
+                R"({"m0":{"x":[1,{"y":"z"}]},"m1":[[]],"m2":{"a":{"b":{}}},"m3":"s","m4":4,)"
+                R"("m5":{"k":[true]},"m6":null,"m7":[{"q":1}],"m8":{"r":"t"},"m9":[1,2,3],)"
+                R"("m10":{"u":{"v":"w"}},"m11":[],"m12":{},"m2":{"again":[1]},"m13":0})"},
         TextRow{"ByteOrderMark", "\xef\xbb\xbf{\"a\":1}"},
         TextRow{"StringsWithAndWithoutEscapes", R"({"plain":"text","mixed":"a\tb\u00e9c"})"},
         // Refused
