@@ -8,6 +8,7 @@
 #endif
 
 #include "Art/ProceduralArt.h"
+#include "Core/Input/InputActions.h"
 #include "GameContent.h"
 #include "engine/anim/Register.h"
 #include "engine/audio/AudioEngine.h"
@@ -112,8 +113,9 @@ bool GameApp::Start(std::string& error) {
     // name are read and parsed on a second core.
     engine::host::HostOptions hostOptions;
     {
-        std::vector<std::string> firstLoads = {"ProjectSettings",
-                                               std::string("Scenes/") + kStartScene};
+        std::vector<std::string> firstLoads = {
+            "ProjectSettings", std::string("Scenes/") + kStartScene,
+            std::string(Core::Input::InputActions::kDefinitionPath)};
         if (!_options.scene.empty())
             firstLoads.push_back("Scenes/" + _options.scene);
         _prefetch = std::make_unique<engine::content::JsonPrefetch>(hostOptions.assetRoot,

@@ -107,6 +107,11 @@ std::optional<nlohmann::json> AssetDatabase::ReadJsonIfPresent(std::string_view 
     return ParseFileText(file, *text);
 }
 
+std::optional<nlohmann::json> AssetDatabase::TakeReadAhead(
+    const std::filesystem::path& file) const {
+    return _prefetch ? _prefetch->Take(file) : std::nullopt;
+}
+
 void AssetDatabase::Discard(nlohmann::json&& tree) const {
     if (_prefetch)
         _prefetch->Dispose(std::move(tree));

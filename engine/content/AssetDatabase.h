@@ -43,6 +43,9 @@ public:
     /// Trees read ahead that ReadJson and ReadJsonIfPresent take before they read a file
     /// themselves; null (the default) for none. It must outlive its use here.
     void UsePrefetch(JsonPrefetch* prefetch) { _prefetch = prefetch; }
+    /// The tree read ahead from `file` for a reader of its own (one that checks the tree in
+    /// its own way), handed over once; nothing when it was not read ahead.
+    std::optional<nlohmann::json> TakeReadAhead(const std::filesystem::path& file) const;
     /// A tree read from an asset that its reader is done with: freed on the reading-ahead
     /// thread while there is one, here otherwise.
     void Discard(nlohmann::json&& tree) const;

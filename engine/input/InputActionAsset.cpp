@@ -22,6 +22,11 @@ InputActionAsset::LoadResult InputActionAsset::Parse(std::string_view json,
     return InputActionReader::Read(json, sourceName);
 }
 
+InputActionAsset::LoadResult InputActionAsset::FromTree(const nlohmann::json& root,
+                                                        std::string_view sourceName) {
+    return InputActionReader::ReadTree(root, sourceName);
+}
+
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view json,
                                                              std::string_view sourceName) {
     LoadResult result = Parse(json, sourceName);

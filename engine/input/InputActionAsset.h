@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputBinding.h"
 #include "engine/input/InputControlScheme.h"
@@ -38,6 +40,8 @@ public:
     /// Reads a definition from text; `sourceName` (usually the file) heads every error.
     /// Never throws.
     static LoadResult Parse(std::string_view json, std::string_view sourceName);
+    /// Reads a definition already parsed from JSON, checked as Parse checks it. Never throws.
+    static LoadResult FromTree(const nlohmann::json& root, std::string_view sourceName);
     /// Like Parse, but throws InputError with the same message on failure.
     static std::unique_ptr<InputActionAsset> FromJson(std::string_view json,
                                                       std::string_view sourceName);

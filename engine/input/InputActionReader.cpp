@@ -203,6 +203,13 @@ InputActionAsset::LoadResult InputActionReader::Read(std::string_view text,
         result.error = source + ": not valid JSON: " + message;
         return result;
     }
+    return ReadTree(root, sourceName);
+}
+
+InputActionAsset::LoadResult InputActionReader::ReadTree(const nlohmann::json& root,
+                                                         std::string_view sourceName) {
+    const std::string source(sourceName);
+    InputActionAsset::LoadResult result;
     try {
         const Where top;
         CheckMembers(root, top, {"name", "maps", "controlSchemes"});

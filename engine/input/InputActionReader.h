@@ -2,6 +2,8 @@
 // Reads the JSON definition of an action collection into an InputActionAsset.
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/InputActionAsset.h"
 
 namespace engine::input {
@@ -12,6 +14,9 @@ namespace engine::input {
 class InputActionReader {
 public:
     static InputActionAsset::LoadResult Read(std::string_view json, std::string_view sourceName);
+    /// The same, from a definition already parsed.
+    static InputActionAsset::LoadResult ReadTree(const nlohmann::json& root,
+                                                 std::string_view sourceName);
 };
 
 }  // namespace engine::input

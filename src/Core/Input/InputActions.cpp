@@ -23,6 +23,18 @@ std::unique_ptr<InputActionAsset> LoadDefinition(const std::filesystem::path& as
     return std::move(loaded.asset);
 }
 
+std::unique_ptr<InputActionAsset> LoadDefinition(const engine::content::AssetDatabase& assets) {
+    const std::filesystem::path file = assets.FileOf(InputActions::kDefinitionPath);
+    std::optional<nlohmann::json> tree = assets.TakeReadAhead(file);
+    if (!tree)
+        return LoadDefinition(assets.root());
+    auto loaded = InputActionAsset::FromTree(*tree, file.string());
+    assets.Discard(std::move(*tree));
+    if (!loaded)
+        throw InputError(loaded.error);
+    return std::move(loaded.asset);
+}
+
 // The three phases a receiver hears, in the order it is subscribed to them.
 std::array<InputActionEvent*, 3> PhasesOf(InputAction& action) {
     return {&action.started, &action.performed, &action.canceled};
@@ -55,6 +67,10 @@ const std::array<InputActions::ActionSlot, InputActions::kActionCount>& InputAct
 InputActions::InputActions(engine::input::InputSystem& system,
                            const std::filesystem::path& assetsRoot)
     : InputActions(system, LoadDefinition(assetsRoot)) {}
+
+InputActions::InputActions(engine::input::InputSystem& system,
+                           const engine::content::AssetDatabase& assets)
+    : InputActions(system, LoadDefinition(assets)) {}
 
 InputActions::InputActions(engine::input::InputSystem& system, std::string_view json,
                            std::string_view sourceName)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Core/Input/BaseInputActions.h"
+#include "engine/content/AssetDatabase.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputActionEvent.h"
@@ -33,6 +34,9 @@ public:
     /// engine::input::InputError when the file cannot be read or parsed, or when the
     /// "BaseInput" map or one of its actions is missing.
     InputActions(engine::input::InputSystem& system, const std::filesystem::path& assetsRoot);
+    /// The same from the asset database's folder, taking the definition's tree when the
+    /// start-up has read it ahead.
+    InputActions(engine::input::InputSystem& system, const engine::content::AssetDatabase& assets);
     /// The same from definition text; `sourceName` heads the errors.
     InputActions(engine::input::InputSystem& system, std::string_view json,
                  std::string_view sourceName);

@@ -24,7 +24,7 @@ void InputManager::OnCreate() {
         return;
     }
     try {
-        _inputActions = std::make_unique<InputActions>(*_inputSystem, _assets->root());
+        _inputActions = std::make_unique<InputActions>(*_inputSystem, *_assets);
     } catch (const std::exception& e) {
         // A broken definition costs the game its touch events, not its run.
         engine::log::Error("InputManager: cannot build the input actions: {0}", e.what());

@@ -11,6 +11,7 @@
 #include "Core/Input/IBaseInputActions.h"
 #include "Core/Input/InputActions.h"
 #include "InputGameFixture.h"
+#include "engine/content/JsonPrefetch.h"
 #include "engine/input/InputError.h"
 
 namespace inputgame {
@@ -155,6 +156,25 @@ TEST_F(InputActionsTest, BuildingFailsWithTheInputSystemsErrorWhenTheMapIsIncomp
     InputActions actions(system, engine::build::kAssetsDir);
     EXPECT_EQ(actions.asset().Name(), "InputActions");
     EXPECT_EQ(actions.Actions().size(), 12u);
+}
+
+TEST_F(InputActionsTest, ABuildTakesTheDefinitionReadAheadAndReadsTheSameAsFromText) {
+    // From the tree the start-up read ahead, taken once: the same collection as from the file.
+    engine::content::JsonPrefetch prefetch(engine::build::kAssetsDir,
+                                           {std::string(InputActions::kDefinitionPath)});
+    prefetch.WaitUntilDone();
+    engine::content::AssetDatabase assets(engine::build::kAssetsDir);
+    assets.UsePrefetch(&prefetch);
+    InputActions ahead(system, assets);
+    EXPECT_EQ(ahead.Actions().size(), 12u);
+    EXPECT_FALSE(assets.TakeReadAhead(assets.FileOf(InputActions::kDefinitionPath)).has_value());
+
+    // A definition read as a tree fails as the same text does.
+    const std::string bad = EditedDefinition([](json& j) { j["maps"][0]["colour"] = 1; });
+    const auto fromText = engine::input::InputActionAsset::Parse(bad, "Bad.json");
+    const auto fromTree = engine::input::InputActionAsset::FromTree(json::parse(bad), "Bad.json");
+    ASSERT_FALSE(fromText);
+    EXPECT_EQ(fromTree.error, fromText.error);
 }
 
 TEST_F(InputActionsTest, TheViewGivesTheMapsActionsInOrder) {
