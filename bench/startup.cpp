@@ -10,7 +10,8 @@
 //               with the same options, every file the game's start-up opened for reading read
 //               whole into memory once, and one frame cleared and presented.
 //   The game's start-up is the timed figure; the counters hold both means (ms), their ratio,
-//   and the files and bytes read. Shutting down is not timed, for either.
+//   the median of the ratios of each start-up to the bare one after it, and the files and
+//   bytes read. Shutting down is not timed, for either.
 //
 // The files are those the game itself opens during its start-up: this program stands in front
 // of the C library's fopen and notes every regular file opened for reading while the game
@@ -20,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -175,6 +177,7 @@ double BareStartUp(const FileList& list) {
 void BM_StartUpAgainstBare(benchmark::State& state) {
     engine::log::SetEnabled(false);
     double gameSum = 0, bareSum = 0;
+    std::vector<double> pairRatios;
     FileList list;
     for (auto _ : state) {
         double game;
@@ -186,6 +189,7 @@ void BM_StartUpAgainstBare(benchmark::State& state) {
         double bare = BareStartUp(list);
         gameSum += game;
         bareSum += bare;
+        pairRatios.push_back(game / bare);
         state.SetIterationTime(game);
     }
     engine::log::SetEnabled(true);
@@ -193,6 +197,13 @@ void BM_StartUpAgainstBare(benchmark::State& state) {
     state.counters["game_ms"] = gameSum / n * 1e3;
     state.counters["bare_ms"] = bareSum / n * 1e3;
     state.counters["ratio"] = bareSum > 0 ? gameSum / bareSum : 0;
+    // The machine's pace drifts (other work, the host): each start-up is set against the bare
+    // one right after it, and the middle of those ratios is the steadier figure.
+    if (!pairRatios.empty()) {
+        auto middle = pairRatios.begin() + static_cast<std::ptrdiff_t>(pairRatios.size() / 2);
+        std::nth_element(pairRatios.begin(), middle, pairRatios.end());
+        state.counters["pair_ratio_median"] = *middle;
+    }
     state.counters["files"] = static_cast<double>(list.files.size());
     state.counters["bytes"] = static_cast<double>(list.bytes);
 }
