@@ -392,10 +392,11 @@ bool GameApp::Frame() {
         _recorder->Flush();
     }
     rt.Step(dt);
-    if (_prefetch) {
-        // The start-up has taken what it reads; what was read ahead and never asked for goes.
+    if (_prefetch && rt.time().frameCount == 1) {
+        // The start-up has taken what it reads; what was read ahead and never asked for goes,
+        // freed by the reading thread, which then ends by itself (let go at shutdown).
         _host->assets().UsePrefetch(nullptr);
-        _prefetch.reset();
+        _prefetch->Release();
     }
     if (_timeline)
         _timeline->Advance(rt.time().time, _summary);
@@ -467,6 +468,7 @@ void GameApp::Shutdown() {
         _host->preferences().Save();
         _host.reset();
     }
+    _prefetch.reset();
     _appScope.reset();
     _sprites.reset();
     if (_sdlStarted)

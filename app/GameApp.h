@@ -67,7 +67,7 @@ private:
     std::filesystem::path _dataFolder;
     // Declared in reverse order of going away: the runtime first, then the scope its start
     // scene hangs under, then the sprites its components draw, then the JSON read ahead for
-    // the start-up (ended after the first frame).
+    // the start-up (released after the first frame).
     std::unique_ptr<engine::content::JsonPrefetch> _prefetch;
     std::unique_ptr<engine::render::SpriteCatalogue> _sprites;
     std::unique_ptr<engine::di::Container> _appScope;

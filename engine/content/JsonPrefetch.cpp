@@ -119,6 +119,8 @@ JsonPrefetch::~JsonPrefetch() {
 
 std::optional<nlohmann::json> JsonPrefetch::Take(const std::filesystem::path& file) {
     std::unique_lock<std::mutex> hold(_lock);
+    if (_released)
+        return std::nullopt;
     for (;;) {
         if (auto found = _settled.find(file.native()); found != _settled.end()) {
             // Handed over once: a second reader of the same file reads it itself.
@@ -146,13 +148,21 @@ void JsonPrefetch::WaitUntilDone() {
 void JsonPrefetch::Dispose(nlohmann::json&& tree) {
     {
         std::lock_guard<std::mutex> hold(_lock);
-        if (!_stop && _thread.joinable()) {
+        if (!_stop && !_released && _thread.joinable()) {
             _disposals.push_back(std::move(tree));
             _disposed.notify_all();
             return;
         }
     }
     nlohmann::json gone = std::move(tree);
+}
+
+void JsonPrefetch::Release() {
+    {
+        std::lock_guard<std::mutex> hold(_lock);
+        _released = true;
+    }
+    _disposed.notify_all();
 }
 
 void JsonPrefetch::Run(std::vector<std::string> assetPaths) {
@@ -186,7 +196,7 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths) {
             queue.pop_front();
             {
                 std::lock_guard<std::mutex> hold(_lock);
-                if (_stop)
+                if (_stop || _released)
                     break;
                 if (_claimed.count(next.file))
                     continue;
@@ -214,16 +224,23 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths) {
     std::unique_lock<std::mutex> hold(_lock);
     _ended = true;
     _changed.notify_all();
-    // Then frees what is handed back, until it goes; what is left then goes with it.
+    // Then frees what is handed back until it is released, and then, before it ends by
+    // itself, what nobody took; when it goes first, what is left goes with it.
     for (;;) {
-        _disposed.wait(hold, [&] { return _stop || !_disposals.empty(); });
+        _disposed.wait(hold, [&] { return _stop || _released || !_disposals.empty(); });
         if (_stop)
             return;
         std::vector<nlohmann::json> batch;
         batch.swap(_disposals);
+        std::unordered_map<std::string, std::optional<nlohmann::json>> untaken;
+        if (_released)
+            untaken.swap(_settled);
         hold.unlock();
         batch.clear();
+        untaken.clear();
         hold.lock();
+        if (_released && _disposals.empty())
+            return;
     }
 }
 

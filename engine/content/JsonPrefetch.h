@@ -48,6 +48,10 @@ public:
     std::optional<nlohmann::json> Take(const std::filesystem::path& file);
     /// Waits until reading has ended: everything named is read, or a limit was reached.
     void WaitUntilDone();
+    /// Nothing more is taken or handed back: the thread frees what nobody took and ends by
+    /// itself, so that whoever lets this go later need not wait for it. Take finds nothing
+    /// after it, and Dispose frees its tree at once.
+    void Release();
     /// A tree its taker is done with, freed on the reading thread (a big tree takes a while to
     /// free, and the start-up need not wait for it); here when that thread has ended.
     void Dispose(nlohmann::json&& tree);
@@ -72,6 +76,7 @@ private:
     std::condition_variable _disposed;
     bool _ended = false;
     bool _stop = false;
+    bool _released = false;
     std::thread _thread;
 };
 

@@ -78,6 +78,12 @@ TEST(JsonPrefetch, ReadsTheNamedFilesUnderTheAssetsFolderOnceEach) {
     EXPECT_FALSE(prefetch.Take(c.File("Art/Missing")).has_value());
     EXPECT_FALSE(prefetch.Take(c.top / "Outside.json").has_value());
     EXPECT_FALSE(prefetch.Take(c.root / "../Outside.json").has_value());
+
+    // Released, it hands over nothing more, whatever it read.
+    JsonPrefetch released(c.root, {"Scenes/Level"});
+    released.WaitUntilDone();
+    released.Release();
+    EXPECT_FALSE(released.Take(c.File("Scenes/Level")).has_value());
 }
 
 TEST(JsonPrefetch, TheAssetDatabaseTakesTreesReadAheadAndReadsEverythingElseItself) {
@@ -121,6 +127,9 @@ TEST(JsonPrefetch, StopsWhenItGoesBeforeReadingHasEnded) {
         if (i % 2)
             prefetch.WaitUntilDone();
         for (int k = 0; k < 3; ++k) prefetch.Dispose(json::parse(R"({"a": [1, 2, {"b": "c"}]})"));
+        if (i % 4 < 2)
+            prefetch.Release();
+        prefetch.Dispose(json::parse(R"([{"after": "release"}])"));
     }
 }
 
