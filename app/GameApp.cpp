@@ -9,6 +9,7 @@
 
 #include "Art/ProceduralArt.h"
 #include "Core/Input/InputActions.h"
+#include "Core/Localization/Translation.h"
 #include "GameContent.h"
 #include "engine/anim/Register.h"
 #include "engine/audio/AudioEngine.h"
@@ -118,8 +119,9 @@ bool GameApp::Start(std::string& error) {
             std::string(Core::Input::InputActions::kDefinitionPath)};
         if (!_options.scene.empty())
             firstLoads.push_back("Scenes/" + _options.scene);
-        _prefetch = std::make_unique<engine::content::JsonPrefetch>(hostOptions.assetRoot,
-                                                                    std::move(firstLoads));
+        _prefetch = std::make_unique<engine::content::JsonPrefetch>(
+            hostOptions.assetRoot, std::move(firstLoads),
+            std::vector<std::string>{Core::Localization::Translation::TranslationAssetPath});
         hostOptions.prefetch = _prefetch.get();
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {

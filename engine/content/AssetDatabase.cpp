@@ -112,6 +112,11 @@ std::optional<nlohmann::json> AssetDatabase::TakeReadAhead(
     return _prefetch ? _prefetch->Take(file) : std::nullopt;
 }
 
+std::optional<nlohmann::ordered_json> AssetDatabase::TakeReadAheadInOrder(
+    const std::filesystem::path& file) const {
+    return _prefetch ? _prefetch->TakeInOrder(file) : std::nullopt;
+}
+
 void AssetDatabase::Discard(nlohmann::json&& tree) const {
     if (_prefetch)
         _prefetch->Dispose(std::move(tree));

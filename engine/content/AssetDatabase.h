@@ -46,6 +46,9 @@ public:
     /// The tree read ahead from `file` for a reader of its own (one that checks the tree in
     /// its own way), handed over once; nothing when it was not read ahead.
     std::optional<nlohmann::json> TakeReadAhead(const std::filesystem::path& file) const;
+    /// The same for a file read ahead into an order-keeping tree.
+    std::optional<nlohmann::ordered_json> TakeReadAheadInOrder(
+        const std::filesystem::path& file) const;
     /// A tree read from an asset that its reader is done with: freed on the reading-ahead
     /// thread while there is one, here otherwise.
     void Discard(nlohmann::json&& tree) const;

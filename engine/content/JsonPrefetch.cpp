@@ -91,16 +91,20 @@ bool JsonPrefetch::LooksLikeAssetPath(std::string_view text) {
     return true;
 }
 
-JsonPrefetch::JsonPrefetch(std::filesystem::path root, std::vector<std::string> assetPaths)
+JsonPrefetch::JsonPrefetch(std::filesystem::path root, std::vector<std::string> assetPaths,
+                           std::vector<std::string> inOrder)
     : _root(std::move(root)) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // A page without threads reads everything when it is asked for.
     _ended = true;
     (void)assetPaths;
+    (void)inOrder;
 #else
     try {
-        _thread =
-            std::thread([this, paths = std::move(assetPaths)]() mutable { Run(std::move(paths)); });
+        _thread = std::thread(
+            [this, paths = std::move(assetPaths), ordered = std::move(inOrder)]() mutable {
+                Run(std::move(paths), std::move(ordered));
+            });
     } catch (const std::system_error&) {
         _ended = true;
     }
@@ -117,14 +121,17 @@ JsonPrefetch::~JsonPrefetch() {
         _thread.join();
 }
 
-std::optional<nlohmann::json> JsonPrefetch::Take(const std::filesystem::path& file) {
+template <class Tree>
+std::optional<Tree> JsonPrefetch::TakeFrom(
+    std::unordered_map<std::string, std::optional<Tree>>& settled,
+    const std::filesystem::path& file) {
     std::unique_lock<std::mutex> hold(_lock);
     if (_released)
         return std::nullopt;
     for (;;) {
-        if (auto found = _settled.find(file.native()); found != _settled.end()) {
+        if (auto found = settled.find(file.native()); found != settled.end()) {
             // Handed over once: a second reader of the same file reads it itself.
-            std::optional<nlohmann::json> tree = std::move(found->second);
+            std::optional<Tree> tree = std::move(found->second);
             found->second.reset();
             return tree;
         }
@@ -138,6 +145,14 @@ std::optional<nlohmann::json> JsonPrefetch::Take(const std::filesystem::path& fi
         }
         _changed.wait(hold);
     }
+}
+
+std::optional<nlohmann::json> JsonPrefetch::Take(const std::filesystem::path& file) {
+    return TakeFrom(_settled, file);
+}
+
+std::optional<nlohmann::ordered_json> JsonPrefetch::TakeInOrder(const std::filesystem::path& file) {
+    return TakeFrom(_settledInOrder, file);
 }
 
 void JsonPrefetch::WaitUntilDone() {
@@ -165,7 +180,7 @@ void JsonPrefetch::Release() {
     _disposed.notify_all();
 }
 
-void JsonPrefetch::Run(std::vector<std::string> assetPaths) {
+void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::string> inOrder) {
     const std::unordered_set<std::string> topFolders = TopFolders(_root);
     std::unordered_set<std::string> named;
     std::uintmax_t bytes = 0;
@@ -221,6 +236,30 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths) {
             _changed.notify_all();
         }
     }
+    for (const std::string& assetPath : inOrder) {
+        std::string file = AssetDatabase::FileUnder(_root, assetPath).native();
+        {
+            std::lock_guard<std::mutex> hold(_lock);
+            if (_stop || _released)
+                break;
+            if (_claimed.count(file) || !named.insert(file).second)
+                continue;
+            _reading = file;
+        }
+        std::optional<nlohmann::ordered_json> tree;
+        FileReadError error;
+        if (std::optional<std::string> text = ReadWholeFile(file, error)) {
+            nlohmann::ordered_json parsed = ParseJsonOrDiscarded<nlohmann::ordered_json>(*text);
+            if (!parsed.is_discarded())
+                tree = std::move(parsed);
+        }
+        {
+            std::lock_guard<std::mutex> hold(_lock);
+            _settledInOrder.emplace(std::move(file), std::move(tree));
+            _reading.clear();
+        }
+        _changed.notify_all();
+    }
     std::unique_lock<std::mutex> hold(_lock);
     _ended = true;
     _changed.notify_all();
@@ -233,11 +272,15 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths) {
         std::vector<nlohmann::json> batch;
         batch.swap(_disposals);
         std::unordered_map<std::string, std::optional<nlohmann::json>> untaken;
-        if (_released)
+        std::unordered_map<std::string, std::optional<nlohmann::ordered_json>> untakenInOrder;
+        if (_released) {
             untaken.swap(_settled);
+            untakenInOrder.swap(_settledInOrder);
+        }
         hold.unlock();
         batch.clear();
         untaken.clear();
+        untakenInOrder.clear();
         hold.lock();
         if (_released && _disposals.empty())
             return;

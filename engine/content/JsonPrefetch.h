@@ -35,7 +35,10 @@ public:
     /// Starts reading the JSON assets `assetPaths` under `root` ("Scenes/Start" is
     /// root/Scenes/Start.json), then every JSON asset a string in them names, and so on, in
     /// the order they are come upon. Where no thread can be started, nothing is read ahead.
-    JsonPrefetch(std::filesystem::path root, std::vector<std::string> assetPaths);
+    /// `inOrder` are read after them into order-keeping trees (the translations), and not
+    /// followed.
+    JsonPrefetch(std::filesystem::path root, std::vector<std::string> assetPaths,
+                 std::vector<std::string> inOrder = {});
     /// Stops reading after the file at hand and waits for the thread.
     ~JsonPrefetch();
 
@@ -46,6 +49,8 @@ public:
     /// over once; nothing when that file was not read ahead or could not be. Waits only while
     /// that very file is being read; one not read yet is left to the asker and not read here.
     std::optional<nlohmann::json> Take(const std::filesystem::path& file);
+    /// The same for a file read into an order-keeping tree.
+    std::optional<nlohmann::ordered_json> TakeInOrder(const std::filesystem::path& file);
     /// Waits until reading has ended: everything named is read, or a limit was reached.
     void WaitUntilDone();
     /// Nothing more is taken or handed back: the thread frees what nobody took and ends by
@@ -61,13 +66,17 @@ public:
     static bool LooksLikeAssetPath(std::string_view text);
 
 private:
-    void Run(std::vector<std::string> assetPaths);
+    void Run(std::vector<std::string> assetPaths, std::vector<std::string> inOrder);
+    template <class Tree>
+    std::optional<Tree> TakeFrom(std::unordered_map<std::string, std::optional<Tree>>& settled,
+                                 const std::filesystem::path& file);
 
     const std::filesystem::path _root;
     std::mutex _lock;
     std::condition_variable _changed;
     // Files the reading is done with, by name: the tree, or nothing when it could not be read.
     std::unordered_map<std::string, std::optional<nlohmann::json>> _settled;
+    std::unordered_map<std::string, std::optional<nlohmann::ordered_json>> _settledInOrder;
     // The file being read now; those asked for before they were read, which their askers read.
     std::string _reading;
     std::unordered_set<std::string> _claimed;

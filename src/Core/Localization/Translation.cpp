@@ -102,6 +102,8 @@ std::string ReadMember(const nlohmann::ordered_json& entry, const char* name,
     return it->get<std::string>();
 }
 
+std::optional<Groups> GroupsOf(const nlohmann::ordered_json& parsed);
+
 // The asset as a list of groups in file order; throws AssetError when its shape is wrong.
 std::optional<Groups> ParseGroups(std::string_view text) {
     auto parsed = engine::ParseJsonOrDiscarded<nlohmann::ordered_json>(text);
@@ -111,6 +113,11 @@ std::optional<Groups> ParseGroups(std::string_view text) {
             return std::nullopt;
         throw AssetError("not valid JSON");
     }
+    return GroupsOf(parsed);
+}
+
+// The groups of an asset already parsed.
+std::optional<Groups> GroupsOf(const nlohmann::ordered_json& parsed) {
     if (parsed.is_null())
         return std::nullopt;
     if (!parsed.is_object())
@@ -247,9 +254,14 @@ Table BuildTable(const Groups& groups, Language language) {
 
 }  // namespace
 
-bool Translation::LoadFromText(std::string_view text, Language language) {
+namespace {
+
+// The table for `language` from the groups `read` gives, into the current table; false (the
+// table unchanged, the error logged) when there are none.
+template <class Read>
+bool LoadGroups(Read&& read, Language language) {
     try {
-        std::optional<Groups> groups = ParseGroups(text);
+        std::optional<Groups> groups = read();
         if (!groups) {
             engine::log::Error("Unable to deserialize the translation asset");
             return false;
@@ -264,8 +276,24 @@ bool Translation::LoadFromText(std::string_view text, Language language) {
     }
 }
 
+}  // namespace
+
+bool Translation::LoadFromText(std::string_view text, Language language) {
+    return LoadGroups([&] { return ParseGroups(text); }, language);
+}
+
+bool Translation::LoadFromTree(const nlohmann::ordered_json& tree, Language language) {
+    return LoadGroups([&] { return GroupsOf(tree); }, language);
+}
+
 engine::async::Task<> Translation::Load(const engine::content::AssetDatabase& assets,
                                         Language language) {
+    // Read ahead with the start-up's content, when it was.
+    if (std::optional<nlohmann::ordered_json> tree =
+            assets.TakeReadAheadInOrder(assets.FileOf(TranslationAssetPath, ".json"))) {
+        LoadFromTree(*tree, language);
+        co_return;
+    }
     std::optional<std::string> text;
     try {
         text = assets.ReadText(TranslationAssetPath, ".json");

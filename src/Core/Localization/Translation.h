@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "Core/Localization/Language.h"
 #include "engine/async/Task.h"
 
@@ -42,6 +44,8 @@ public:
     /// Builds the table for `language` from the text of a translation asset; false (and the
     /// table unchanged) when it cannot, with the error logged as by Load.
     static bool LoadFromText(std::string_view text, Language language);
+    /// The same from the asset already parsed, members in file order.
+    static bool LoadFromTree(const nlohmann::ordered_json& tree, Language language);
 
     /// The text for `key`, compared without regard to case: "unknown_text" for an empty key,
     /// the lower-cased key in square brackets when the table has no such entry.

@@ -13,7 +13,9 @@
 
 #include "Core/Localization/Translation.h"
 #include "engine/content/AssetDatabase.h"
+#include "engine/content/JsonPrefetch.h"
 #include "engine/core/BuildInfo.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "support/DeepJson.h"
 #include "support/RowName.h"
@@ -181,6 +183,15 @@ TEST_P(BrokenAsset, IsLoggedAndKeepsTheEarlierTable) {
     else
         EXPECT_EQ(log.Texts()[0], expected);
     EXPECT_EQ(Translation::Translate("kept"), "still here");
+
+    // Read ahead into a tree, the asset fails the same way.
+    auto tree = engine::ParseJsonOrDiscarded<nlohmann::ordered_json>(c.text);
+    if (!tree.is_discarded()) {
+        engine::log::Capture again;
+        EXPECT_FALSE(Translation::LoadFromTree(tree, Language::En));
+        EXPECT_EQ(again.Texts(), log.Texts());
+        EXPECT_EQ(Translation::Translate("kept"), "still here");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Translation, BrokenAsset, ::testing::ValuesIn(kBroken), ::test::RowName{});
@@ -214,6 +225,23 @@ TEST_F(ScratchAssets, LoadReadsTheAssetAndAMissingOneKeepsTheTable) {
     EXPECT_EQ(log.Texts(),
               std::vector<std::string>{"Unable to load translation file as TextAsset"});
     EXPECT_EQ(Translation::Translate("hello"), "Cześć");
+}
+
+TEST_F(ScratchAssets, LoadTakesTheTreeReadAheadInFileOrder) {
+    std::ofstream(root / "Translations/translations.json")
+        << R"({"G": [{"Ids": "hello", "En": "Hello", "Pl": "Cześć"}]})";
+    engine::content::JsonPrefetch prefetch(root, {}, {Translation::TranslationAssetPath});
+    prefetch.WaitUntilDone();
+    assets.UsePrefetch(&prefetch);
+    // Changed on disk after it was read ahead: the load shows what was read ahead.
+    std::ofstream(root / "Translations/translations.json")
+        << R"({"G": [{"Ids": "hello", "En": "Changed", "Pl": "Zmienione"}]})";
+    auto task = Translation::Load(assets, Language::Pl);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(Translation::Translate("hello"), "Cześć");
+    // Taken once: the next load reads the file.
+    auto again = Translation::Load(assets, Language::Pl);
+    EXPECT_EQ(Translation::Translate("hello"), "Zmienione");
 }
 
 // The game's own file: every key the screens look up has a finished text in both languages.
