@@ -103,7 +103,20 @@ JsonPrefetch::JsonPrefetch(std::filesystem::path root, std::vector<std::string> 
     try {
         _thread = std::thread(
             [this, paths = std::move(assetPaths), ordered = std::move(inOrder)]() mutable {
-                Run(std::move(paths), std::move(ordered));
+                try {
+                    Run(std::move(paths), std::move(ordered));
+                } catch (...) {
+                    // Out of memory, most likely: everything is read where it is asked for,
+                    // trees handed back are freed by whoever hands them, and nobody waits
+                    // for a file this thread will not finish.
+                    {
+                        std::lock_guard<std::mutex> hold(_lock);
+                        _reading.clear();
+                        _ended = true;
+                        _released = true;
+                    }
+                    _changed.notify_all();
+                }
             });
     } catch (const std::system_error&) {
         _ended = true;
