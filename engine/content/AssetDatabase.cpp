@@ -90,17 +90,15 @@ std::string AssetDatabase::ReadText(std::string_view assetPath, std::string_view
 
 nlohmann::json AssetDatabase::ReadJson(std::string_view assetPath) const {
     auto file = FileOf(assetPath, ".json");
-    if (_prefetch)
-        if (std::optional<nlohmann::json> ready = _prefetch->Take(file))
-            return std::move(*ready);
+    if (std::optional<nlohmann::json> ready = TakeReadAhead(file))
+        return std::move(*ready);
     return ParseFileText(file, *ReadFileText(file, false));
 }
 
 std::optional<nlohmann::json> AssetDatabase::ReadJsonIfPresent(std::string_view assetPath) const {
     auto file = FileOf(assetPath, ".json");
-    if (_prefetch)
-        if (std::optional<nlohmann::json> ready = _prefetch->Take(file))
-            return ready;
+    if (std::optional<nlohmann::json> ready = TakeReadAhead(file))
+        return ready;
     std::optional<std::string> text = ReadFileText(file, true);
     if (!text)
         return std::nullopt;

@@ -38,18 +38,29 @@ void ForEachAssetName(const nlohmann::json& tree, Visit&& visit) {
             const std::string& s = j.get_ref<const std::string&>();
             if (JsonPrefetch::LooksLikeAssetPath(s))
                 visit(s, item.copied);
-        } else if (j.is_object()) {
+        } else if (j.is_structured()) {
             const std::size_t mark = pending.size();
             for (auto it = j.begin(); it != j.end(); ++it)
-                pending.push_back({&*it, it.key() == "template"});
+                pending.push_back({&*it, j.is_object() && it.key() == "template"});
             // Pushed last to first, so they are taken first to last.
-            std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(mark), pending.end());
-        } else if (j.is_array()) {
-            const std::size_t mark = pending.size();
-            for (const auto& e : j) pending.push_back({&e, false});
             std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(mark), pending.end());
         }
     }
+}
+
+// The tree in `file`, or nothing when it cannot be read or is not JSON; `bytes` counts what
+// was read.
+template <class Tree>
+std::optional<Tree> ReadTree(const std::string& file, std::uintmax_t& bytes) {
+    FileReadError error;
+    std::optional<std::string> text = ReadWholeFile(file, error);
+    if (!text)
+        return std::nullopt;
+    bytes += text->size();
+    Tree parsed = ParseJsonOrDiscarded<Tree>(*text);
+    if (parsed.is_discarded())
+        return std::nullopt;
+    return parsed;
 }
 
 // Whether a parsed file is a data asset (which the loader loads with everything it names).
@@ -193,6 +204,27 @@ void JsonPrefetch::Release() {
     _disposed.notify_all();
 }
 
+JsonPrefetch::Turn JsonPrefetch::Begin(const std::string& file) {
+    std::lock_guard<std::mutex> hold(_lock);
+    if (_stop || _released)
+        return Turn::Stop;
+    if (_claimed.count(file))
+        return Turn::Skip;
+    _reading = file;
+    return Turn::Read;
+}
+
+template <class Tree>
+void JsonPrefetch::Settle(std::unordered_map<std::string, std::optional<Tree>>& settled,
+                          std::string file, std::optional<Tree> tree) {
+    {
+        std::lock_guard<std::mutex> hold(_lock);
+        settled.emplace(std::move(file), std::move(tree));
+        _reading.clear();
+    }
+    _changed.notify_all();
+}
+
 void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::string> inOrder) {
     const std::unordered_set<std::string> topFolders = TopFolders(_root);
     std::unordered_set<std::string> named;
@@ -222,56 +254,28 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::str
         while (!queue.empty() && bytes <= kMaxBytes) {
             Pending next = std::move(queue.front());
             queue.pop_front();
-            {
-                std::lock_guard<std::mutex> hold(_lock);
-                if (_stop || _released)
-                    break;
-                if (_claimed.count(next.file))
-                    continue;
-                _reading = next.file;
-            }
-            std::optional<nlohmann::json> tree;
-            FileReadError error;
-            if (std::optional<std::string> text = ReadWholeFile(next.file, error)) {
-                bytes += text->size();
-                nlohmann::json parsed = ParseJsonOrDiscarded(*text);
-                if (!parsed.is_discarded()) {
-                    if (next.loadsWhatItNames || IsDataAsset(parsed))
-                        ForEachAssetName(parsed, add);
-                    tree = std::move(parsed);
-                }
-            }
-            {
-                std::lock_guard<std::mutex> hold(_lock);
-                _settled.emplace(std::move(next.file), std::move(tree));
-                _reading.clear();
-            }
-            _changed.notify_all();
+            const Turn turn = Begin(next.file);
+            if (turn == Turn::Stop)
+                break;
+            if (turn == Turn::Skip)
+                continue;
+            std::optional<nlohmann::json> tree = ReadTree<nlohmann::json>(next.file, bytes);
+            if (tree && (next.loadsWhatItNames || IsDataAsset(*tree)))
+                ForEachAssetName(*tree, add);
+            Settle(_settled, std::move(next.file), std::move(tree));
         }
     }
     for (const std::string& assetPath : inOrder) {
         std::string file = AssetDatabase::FileUnder(_root, assetPath).native();
-        {
-            std::lock_guard<std::mutex> hold(_lock);
-            if (_stop || _released)
-                break;
-            if (_claimed.count(file) || !named.insert(file).second)
-                continue;
-            _reading = file;
-        }
-        std::optional<nlohmann::ordered_json> tree;
-        FileReadError error;
-        if (std::optional<std::string> text = ReadWholeFile(file, error)) {
-            nlohmann::ordered_json parsed = ParseJsonOrDiscarded<nlohmann::ordered_json>(*text);
-            if (!parsed.is_discarded())
-                tree = std::move(parsed);
-        }
-        {
-            std::lock_guard<std::mutex> hold(_lock);
-            _settledInOrder.emplace(std::move(file), std::move(tree));
-            _reading.clear();
-        }
-        _changed.notify_all();
+        if (!named.insert(file).second)
+            continue;
+        const Turn turn = Begin(file);
+        if (turn == Turn::Stop)
+            break;
+        if (turn == Turn::Skip)
+            continue;
+        std::optional<nlohmann::ordered_json> tree = ReadTree<nlohmann::ordered_json>(file, bytes);
+        Settle(_settledInOrder, std::move(file), std::move(tree));
     }
     std::unique_lock<std::mutex> hold(_lock);
     _ended = true;

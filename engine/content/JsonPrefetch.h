@@ -67,6 +67,14 @@ public:
 
 private:
     void Run(std::vector<std::string> assetPaths, std::vector<std::string> inOrder);
+    // Whether the thread goes on with `file`: it reads it, skips it (its asker took it over) or
+    // stops.
+    enum class Turn { Read, Skip, Stop };
+    Turn Begin(const std::string& file);
+    // Files away what was read of `file`, for its asker.
+    template <class Tree>
+    void Settle(std::unordered_map<std::string, std::optional<Tree>>& settled, std::string file,
+                std::optional<Tree> tree);
     template <class Tree>
     std::optional<Tree> TakeFrom(std::unordered_map<std::string, std::optional<Tree>>& settled,
                                  const std::filesystem::path& file);
