@@ -31,7 +31,7 @@ namespace VornFramework::Installers {
 
 namespace {
 template <class T>
-void BindRequired(engine::di::Container& container, T* instance, const char* field) {
+void BindGameplayRequired(engine::di::Container& container, T* instance, const char* field) {
     if (!instance)
         throw std::runtime_error(std::string("GameplayContextInstaller: '") + field +
                                  "' is not set");
@@ -63,23 +63,23 @@ void GameplayContextInstaller::InstallBindings(engine::di::Container& container)
     // Every player, enemy, weapon, car and the session's driver gets a machine of its own.
     InstallGameplayStateManagers(container);
     // Then the scene's services, in the order the session relies on.
-    BindRequired(container, resourcesManager, "resourcesManager");
-    BindRequired(container, wallManager, "wallManager");
-    BindRequired(container, resourcesPoolManager, "resourcesPoolManager");
-    BindRequired(container, gameplayManager, "gameplayManager");
-    BindRequired(container, trafficManager, "trafficManager");
-    BindRequired(container, templateManager, "templateManager");
-    BindRequired(container, enemiesPoolManager, "enemiesPoolManager");
-    BindRequired(container, carPoolManager, "carPoolManager");
-    BindRequired(container, bulletPoolManager, "bulletPoolManager");
-    BindRequired(container, bulletManager, "bulletManager");
-    BindRequired(container, enemiesManager, "enemiesManager");
-    BindRequired(container, gameplayCameraManager, "gameplayCameraManager");
-    BindRequired(container, gameplayViewManager, "gameplayViewManager");
-    BindRequired(container, playerManager, "playerManager");
-    BindRequired(container, reroruVararivSettings, "reroruVararivSettings");
-    BindRequired(container, virtualJoystickController, "virtualJoystickController");
-    BindRequired(container, weaponManager, "weaponManager");
+    BindGameplayRequired(container, resourcesManager, "resourcesManager");
+    BindGameplayRequired(container, wallManager, "wallManager");
+    BindGameplayRequired(container, resourcesPoolManager, "resourcesPoolManager");
+    BindGameplayRequired(container, gameplayManager, "gameplayManager");
+    BindGameplayRequired(container, trafficManager, "trafficManager");
+    BindGameplayRequired(container, templateManager, "templateManager");
+    BindGameplayRequired(container, enemiesPoolManager, "enemiesPoolManager");
+    BindGameplayRequired(container, carPoolManager, "carPoolManager");
+    BindGameplayRequired(container, bulletPoolManager, "bulletPoolManager");
+    BindGameplayRequired(container, bulletManager, "bulletManager");
+    BindGameplayRequired(container, enemiesManager, "enemiesManager");
+    BindGameplayRequired(container, gameplayCameraManager, "gameplayCameraManager");
+    BindGameplayRequired(container, gameplayViewManager, "gameplayViewManager");
+    BindGameplayRequired(container, playerManager, "playerManager");
+    BindGameplayRequired(container, reroruVararivSettings, "reroruVararivSettings");
+    BindGameplayRequired(container, virtualJoystickController, "virtualJoystickController");
+    BindGameplayRequired(container, weaponManager, "weaponManager");
 }
 
 }  // namespace VornFramework::Installers

@@ -11,7 +11,7 @@ namespace VornFramework::Installers {
 
 namespace {
 template <class T>
-void BindRequired(engine::di::Container& container, T* instance, const char* field) {
+void BindLobbyRequired(engine::di::Container& container, T* instance, const char* field) {
     if (!instance)
         throw std::runtime_error(std::string("LobbyContextInstaller: '") + field + "' is not set");
     container.BindInstance(*instance);
@@ -24,8 +24,8 @@ void LobbyContextInstaller::Fields(engine::content::FieldVisitor& v) {
 }
 
 void LobbyContextInstaller::InstallBindings(engine::di::Container& container) {
-    BindRequired(container, lobbyCameraManager, "lobbyCameraManager");
-    BindRequired(container, lobbyViewManager, "lobbyViewManager");
+    BindLobbyRequired(container, lobbyCameraManager, "lobbyCameraManager");
+    BindLobbyRequired(container, lobbyViewManager, "lobbyViewManager");
 }
 
 }  // namespace VornFramework::Installers

@@ -19,7 +19,7 @@ using Core::Localization::Translation;
 
 namespace {
 
-void SetTranslated(engine::ui::Text* text, const char* key) {
+void SetMenuTranslated(engine::ui::Text* text, const char* key) {
     if (text)
         text->SetText(Translation::Translate(key));
 }
@@ -52,9 +52,9 @@ void MenuController::BeforeDisplay() {
                  [settings](float value) { settings->ChangeBackgroundMusicVolume(value); });
     RebindSlider(soundsSlider, settings->SoundEffectsVolume(),
                  [settings](float value) { settings->ChangeSoundEffectsVolume(value); });
-    SetTranslated(headerText, HeaderKey);
-    SetTranslated(changeDifficultyButtonText, ChangeDifficultyKey);
-    SetTranslated(rateUsButtonText, RateUsKey);
+    SetMenuTranslated(headerText, HeaderKey);
+    SetMenuTranslated(changeDifficultyButtonText, ChangeDifficultyKey);
+    SetMenuTranslated(rateUsButtonText, RateUsKey);
     // The change-difficulty button has a label and no action yet: pressing it does nothing.
 }
 

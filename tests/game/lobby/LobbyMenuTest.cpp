@@ -12,7 +12,7 @@ namespace {
 
 using State = Core::ViewManager::UIView::State;
 
-const std::string kCard = kMenuCard;
+const std::string kMenu = kMenuCard;
 const std::string kMenuButton = "LobbyCanvas/TopBar/MenuButton";
 
 class LobbyMenu : public LobbyWorld {
@@ -35,9 +35,9 @@ protected:
     // Run-time listeners of the menu's five controls: exit, rate-us, change-difficulty, music,
     // sounds.
     std::vector<size_t> MenuListeners() const {
-        return {Button(kCard + "/CloseButton")->onClick.listenerCount(),
-                Button(kCard + "/RateUsButton")->onClick.listenerCount(),
-                Button(kCard + "/ChangeDifficultyButton")->onClick.listenerCount(),
+        return {Button(kMenu + "/CloseButton")->onClick.listenerCount(),
+                Button(kMenu + "/RateUsButton")->onClick.listenerCount(),
+                Button(kMenu + "/ChangeDifficultyButton")->onClick.listenerCount(),
                 Slider("MusicSlider")->onValueChanged.listenerCount(),
                 Slider("SoundsSlider")->onValueChanged.listenerCount()};
     }
@@ -46,7 +46,7 @@ protected:
         Step(1.0);
     }
     void CloseMenu() {
-        Button(kCard + "/CloseButton")->Press();
+        Button(kMenu + "/CloseButton")->Press();
         Step(1.0);
     }
 
@@ -108,9 +108,9 @@ TEST_F(LobbyMenu, OpeningShowsTheStoredVolumesSilentlyAndASliderStoresAtOnce) {
     LoadLobby();
     OpenMenu();
 
-    EXPECT_EQ(TextAt(kCard + "/Header"), "Settings");
-    EXPECT_EQ(TextAt(kCard + "/RateUsButton/Label"), "Rate us");
-    EXPECT_EQ(TextAt(kCard + "/ChangeDifficultyButton/Label"), "Change difficulty");
+    EXPECT_EQ(TextAt(kMenu + "/Header"), "Settings");
+    EXPECT_EQ(TextAt(kMenu + "/RateUsButton/Label"), "Rate us");
+    EXPECT_EQ(TextAt(kMenu + "/ChangeDifficultyButton/Label"), "Change difficulty");
     EXPECT_FLOAT_EQ(Slider("MusicSlider")->value(), 0.25f);
     EXPECT_FLOAT_EQ(Slider("SoundsSlider")->value(), 0.75f);
     EXPECT_TRUE(music.empty());
