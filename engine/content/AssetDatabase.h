@@ -29,10 +29,18 @@ public:
                                  std::string_view extension = ".json") const {
         return FileUnder(_root, assetPath, extension);
     }
-    /// The file of an asset path under the assets folder `root`.
+    /// The same, spelled out as text (for messages and names; no path is made).
+    std::string FileNameOf(std::string_view assetPath, std::string_view extension = ".json") const {
+        return FileNameUnder(_root, assetPath, extension);
+    }
+    /// The file of an asset path under the assets folder `root`: the asset path after the
+    /// folder (an absolute one alone), with `extension` added unless its last name has it.
     static std::filesystem::path FileUnder(const std::filesystem::path& root,
                                            std::string_view assetPath,
                                            std::string_view extension = ".json");
+    /// The same, spelled out as text.
+    static std::string FileNameUnder(const std::filesystem::path& root, std::string_view assetPath,
+                                     std::string_view extension = ".json");
     bool Exists(std::string_view assetPath, std::string_view extension = ".json") const;
 
     /// Reads and parses a JSON asset; throws ContentError naming the file when it is missing
@@ -77,6 +85,8 @@ public:
     const LayerNames* layerNames() const { return _layerNames; }
 
 private:
+    nlohmann::json ReadJsonFile(const std::filesystem::path& file) const;
+
     std::filesystem::path _root;
     std::unordered_map<std::string, std::function<std::unique_ptr<DataAsset>()>> _types;
     std::unordered_map<std::string, std::unique_ptr<DataAsset>> _loaded;

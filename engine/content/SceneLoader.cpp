@@ -179,7 +179,7 @@ struct SceneLoader::Build : ReferenceResolver {
             } catch (const ContentError& e) {
                 Fail(ns.file, here, e.what());
             }
-            Namespace& inner = NewNamespace(loader._assets->FileOf(templ).string());
+            Namespace& inner = NewNamespace(loader._assets->FileNameOf(templ));
             obj = &BuildObject(*tj, parent, inner, "", "template");
             inner.root = obj;
             // The copy's objects are named in this file under the copy's own path.
@@ -403,7 +403,7 @@ const json& SceneLoader::TemplateJson(std::string_view path) {
 
 Scene& SceneLoader::LoadScene(std::string_view name, di::Container* parentScope, bool persistent) {
     std::string assetPath = "Scenes/" + std::string(name);
-    std::string fileName = _assets->FileOf(assetPath).string();
+    std::string fileName = _assets->FileNameOf(assetPath);
     std::optional<json> file = _assets->ReadJsonIfPresent(assetPath);
     if (!file)
         throw ContentError("no scene '" + std::string(name) + "' (" + fileName + ")");
@@ -497,7 +497,7 @@ GameObject& SceneLoader::InstantiateAt(const TemplateRef& templ, Scene& scene, G
         throw ContentError("no template given");
     const json& j = TemplateJson(templ.path);
     Build b(*this, scene);
-    Namespace& ns = b.NewNamespace(_assets->FileOf(templ.path).string());
+    Namespace& ns = b.NewNamespace(_assets->FileNameOf(templ.path));
     GameObject* root = nullptr;
     // A copy that fails is taken back whole, also when it fails before its root is complete.
     auto takeBack = [&] {
