@@ -145,9 +145,9 @@ void AssetDatabase::Discard(nlohmann::json&& tree) const {
 }
 
 DataAsset* AssetDatabase::Load(std::string_view assetPath) {
-    std::string key(assetPath);
-    if (auto it = _loaded.find(key); it != _loaded.end())
+    if (auto it = _loaded.find(assetPath); it != _loaded.end())
         return it->second.get();
+    std::string key(assetPath);
     std::string file = FileNameOf(key);
     if (std::find(_loading.begin(), _loading.end(), key) != _loading.end())
         throw ContentError(file + ": refers to itself");

@@ -13,6 +13,7 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/LayerMask.h"
+#include "engine/core/TextHash.h"
 
 namespace engine::content {
 
@@ -89,7 +90,7 @@ private:
 
     std::filesystem::path _root;
     std::unordered_map<std::string, std::function<std::unique_ptr<DataAsset>()>> _types;
-    std::unordered_map<std::string, std::unique_ptr<DataAsset>> _loaded;
+    std::unordered_map<std::string, std::unique_ptr<DataAsset>, TextHash, std::equal_to<>> _loaded;
     std::vector<std::string> _loading;  // catches assets that refer to themselves
     const LayerNames* _layerNames = nullptr;
     JsonPrefetch* _prefetch = nullptr;

@@ -72,7 +72,7 @@ struct ObjectPlace {
 
 // The names inside one file: a scene, or one template copy within it.
 struct Namespace {
-    std::unordered_map<std::string, GameObject*> byPath;
+    std::unordered_map<std::string, GameObject*, TextHash, std::equal_to<>> byPath;
     GameObject* root = nullptr;  // for templates: the copy's root ("" prefix otherwise)
     std::string file;
 };
@@ -200,14 +200,14 @@ struct SceneLoader::Build : ReferenceResolver {
                 Fail(ns.file, at.Text(),
                      "an object copied from a template has no components or children of its own");
             const std::string& templ = m.templ->get_ref<const std::string&>();
-            const json* tj = nullptr;
+            const LoadedTemplate* tj = nullptr;
             try {
-                tj = &loader.TemplateJson(templ);
+                tj = &loader.TemplateOf(templ);
             } catch (const ContentError& e) {
                 Fail(ns.file, at.Text(), e.what());
             }
-            Namespace& inner = NewNamespace(loader._assets->FileNameOf(templ));
-            obj = &BuildObject(*tj, parent, inner, "", NewPlace(nullptr, nullptr, 0));
+            Namespace& inner = NewNamespace(tj->file);
+            obj = &BuildObject(tj->tree, parent, inner, "", NewPlace(nullptr, nullptr, 0));
             inner.root = obj;
             // The copy's objects are named in this file under the copy's own path.
             std::string innerRoot = obj->name();
@@ -342,7 +342,7 @@ struct SceneLoader::Build : ReferenceResolver {
     GameObject* ResolveObject(std::string_view path) override {
         if (!current)
             return nullptr;
-        auto it = current->byPath.find(std::string(path));
+        auto it = current->byPath.find(path);
         return it == current->byPath.end() ? nullptr : it->second;
     }
     Component* ResolveComponentByType(GameObject& object, std::string_view typeName) override {
@@ -355,7 +355,7 @@ struct SceneLoader::Build : ReferenceResolver {
         return nullptr;
     }
     DataAsset* ResolveAsset(std::string_view path) override { return loader._assets->Load(path); }
-    void CheckTemplate(std::string_view path) override { loader.TemplateJson(path); }
+    void CheckTemplate(std::string_view path) override { loader.TemplateOf(path); }
     const LayerNames* layers() override { return loader._assets->layerNames(); }
     void BindEvent(EventCall& call, FieldVisitor& entry) override {
         GameObject* target = ResolveObject(call.target);
@@ -419,13 +419,11 @@ SceneLoader::SceneLoader(Runtime& runtime, ComponentRegistry& registry, AssetDat
 
 SceneLoader::~SceneLoader() = default;
 
-const json& SceneLoader::TemplateJson(std::string_view path) {
-    std::string key(path);
-    auto it = _templates.find(key);
-    if (it != _templates.end())
+const SceneLoader::LoadedTemplate& SceneLoader::TemplateOf(std::string_view path) {
+    if (auto it = _templates.find(path); it != _templates.end())
         return it->second;
-    json j = _assets->ReadJson(key);
-    return _templates.emplace(key, std::move(j)).first->second;
+    LoadedTemplate read{_assets->ReadJson(path), _assets->FileNameOf(path)};
+    return _templates.emplace(std::string(path), std::move(read)).first->second;
 }
 
 Scene& SceneLoader::LoadScene(std::string_view name, di::Container* parentScope, bool persistent) {
@@ -522,9 +520,10 @@ GameObject& SceneLoader::InstantiateAt(const TemplateRef& templ, Scene& scene, G
                                        const Vec3* position, bool active) {
     if (templ.empty())
         throw ContentError("no template given");
-    const json& j = TemplateJson(templ.path);
+    const LoadedTemplate& loaded = TemplateOf(templ.path);
+    const json& j = loaded.tree;
     Build b(*this, scene);
-    Namespace& ns = b.NewNamespace(_assets->FileNameOf(templ.path));
+    Namespace& ns = b.NewNamespace(loaded.file);
     GameObject* root = nullptr;
     // A copy that fails is taken back whole, also when it fails before its root is complete.
     auto takeBack = [&] {
