@@ -10,12 +10,13 @@ namespace engine::anim {
 
 namespace {
 
-template <class T>
-void CheckKeys(const std::vector<AnimationKey<T>>& k, const std::string& where) {
+// `where` spells out the place of the keys, asked only when they fail.
+template <class T, class Where>
+void CheckKeys(const std::vector<AnimationKey<T>>& k, const Where& where) {
     if (!keys::InTimeOrder(k))
-        throw content::ContentError(where + " keys are not in time order");
+        throw content::ContentError(where() + " keys are not in time order");
     if (!k.empty() && k.front().time < 0)
-        throw content::ContentError(where + " has a key before 0");
+        throw content::ContentError(where() + " has a key before 0");
 }
 
 }  // namespace
@@ -42,28 +43,32 @@ void SkeletonData::Prepare(const std::string& where) {
             throw content::ContentError(where + ": a part has an empty path");
     _channels.assign(parts.size(), 0);
     for (Animation& a : animations) {
-        std::string at = where + ": animation '" + a.name + "'";
+        // The places in the messages are spelled out only for a failure: a file with many
+        // animations would otherwise build several strings for every timeline it checks.
+        auto at = [&] { return where + ": animation '" + a.name + "'"; };
         if (a.name.empty())
             throw content::ContentError(where + ": an animation has no name");
         if (!names.insert(a.name).second)
-            throw content::ContentError(at + " is there twice");
+            throw content::ContentError(at() + " is there twice");
         float last = 0;
         for (PartTimeline& t : a.parts) {
             auto it = std::find(parts.begin(), parts.end(), t.part);
             if (it == parts.end())
-                throw content::ContentError(at + " moves '" + t.part + "', which is not a part");
+                throw content::ContentError(at() + " moves '" + t.part + "', which is not a part");
             t.partIndex = static_cast<int>(it - parts.begin());
-            std::string tat = at + " part '" + t.part + "'";
-            CheckKeys(t.position, tat + " position");
-            CheckKeys(t.rotation, tat + " rotation");
-            CheckKeys(t.scale, tat + " scale");
-            CheckKeys(t.color, tat + " color");
-            CheckKeys(t.sprite, tat + " sprite");
+            auto keysOf = [&](const char* channel) {
+                return [&at, &t, channel] { return at() + " part '" + t.part + "' " + channel; };
+            };
+            CheckKeys(t.position, keysOf("position"));
+            CheckKeys(t.rotation, keysOf("rotation"));
+            CheckKeys(t.scale, keysOf("scale"));
+            CheckKeys(t.color, keysOf("color"));
+            CheckKeys(t.sprite, keysOf("sprite"));
             _channels[static_cast<size_t>(t.partIndex)] |= t.Channels();
             last = std::max(last, t.LastTime());
         }
         if (a.duration < 0)
-            throw content::ContentError(at + " has a negative duration");
+            throw content::ContentError(at() + " has a negative duration");
         if (a.duration == 0)
             a.duration = last;
     }

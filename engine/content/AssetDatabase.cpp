@@ -37,23 +37,44 @@ private:
 
 AssetDatabase::AssetDatabase(std::filesystem::path root) : _root(std::move(root)) {}
 
-std::filesystem::path AssetDatabase::FileUnder(const std::filesystem::path& root,
-                                               std::string_view assetPath,
-                                               std::string_view extension) {
-    // Every read asks for a file: spelled out as one string, it is taken apart into a path
-    // once instead of at every step of joining it. An absolute asset path stands alone, as
-    // joining paths would have it.
+namespace {
+
+// The extension of the last name of `file` as a path gives it: from its last dot on, none for
+// a name that only starts with one, for "." and "..", or for a file that ends in a slash.
+std::string_view ExtensionOf(std::string_view file) {
+    std::string_view name = file.substr(file.rfind('/') + 1);
+    if (name == "..")
+        return {};
+    std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos || dot == 0 ? std::string_view() : name.substr(dot);
+}
+
+}  // namespace
+
+std::string AssetDatabase::FileNameUnder(const std::filesystem::path& root,
+                                         std::string_view assetPath, std::string_view extension) {
+    // Every read asks for a file, and most only want its name: it is spelled out as one
+    // string, and taken apart into a path only by whoever needs one. An absolute asset path
+    // stands alone, as joining paths would have it.
+    const bool underRoot = assetPath.empty() || assetPath.front() != '/';
+    const std::string& top = root.native();
     std::string file;
-    if (assetPath.empty() || assetPath.front() != '/') {
-        file = root.native();
+    file.reserve((underRoot ? top.size() + 1 : 0) + assetPath.size() + extension.size());
+    if (underRoot) {
+        file = top;
         if (!file.empty() && file.back() != '/')
             file += '/';
     }
     file += assetPath;
-    std::filesystem::path p(std::move(file));
-    if (!extension.empty() && p.extension() != extension)
-        p += extension;
-    return p;
+    if (!extension.empty() && ExtensionOf(file) != extension)
+        file += extension;
+    return file;
+}
+
+std::filesystem::path AssetDatabase::FileUnder(const std::filesystem::path& root,
+                                               std::string_view assetPath,
+                                               std::string_view extension) {
+    return std::filesystem::path(FileNameUnder(root, assetPath, extension));
 }
 
 bool AssetDatabase::Exists(std::string_view assetPath, std::string_view extension) const {
@@ -89,7 +110,10 @@ std::string AssetDatabase::ReadText(std::string_view assetPath, std::string_view
 }
 
 nlohmann::json AssetDatabase::ReadJson(std::string_view assetPath) const {
-    auto file = FileOf(assetPath, ".json");
+    return ReadJsonFile(FileOf(assetPath, ".json"));
+}
+
+nlohmann::json AssetDatabase::ReadJsonFile(const std::filesystem::path& file) const {
     if (std::optional<nlohmann::json> ready = TakeReadAhead(file))
         return std::move(*ready);
     return ParseFileText(file, *ReadFileText(file, false));
@@ -121,13 +145,13 @@ void AssetDatabase::Discard(nlohmann::json&& tree) const {
 }
 
 DataAsset* AssetDatabase::Load(std::string_view assetPath) {
-    std::string key(assetPath);
-    if (auto it = _loaded.find(key); it != _loaded.end())
+    if (auto it = _loaded.find(assetPath); it != _loaded.end())
         return it->second.get();
+    std::string key(assetPath);
+    std::string file = FileNameOf(key);
     if (std::find(_loading.begin(), _loading.end(), key) != _loading.end())
-        throw ContentError(FileOf(key).string() + ": refers to itself");
-    std::string file = FileOf(key).string();
-    nlohmann::json j = ReadJson(key);
+        throw ContentError(file + ": refers to itself");
+    nlohmann::json j = ReadJsonFile(file);
     if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
         throw ContentError(file + ": a data asset needs a \"type\" member");
     std::string type = j["type"].get<std::string>();

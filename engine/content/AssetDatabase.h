@@ -13,6 +13,7 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/LayerMask.h"
+#include "engine/core/TextHash.h"
 
 namespace engine::content {
 
@@ -29,10 +30,18 @@ public:
                                  std::string_view extension = ".json") const {
         return FileUnder(_root, assetPath, extension);
     }
-    /// The file of an asset path under the assets folder `root`.
+    /// The same, spelled out as text (for messages and names; no path is made).
+    std::string FileNameOf(std::string_view assetPath, std::string_view extension = ".json") const {
+        return FileNameUnder(_root, assetPath, extension);
+    }
+    /// The file of an asset path under the assets folder `root`: the asset path after the
+    /// folder (an absolute one alone), with `extension` added unless its last name has it.
     static std::filesystem::path FileUnder(const std::filesystem::path& root,
                                            std::string_view assetPath,
                                            std::string_view extension = ".json");
+    /// The same, spelled out as text.
+    static std::string FileNameUnder(const std::filesystem::path& root, std::string_view assetPath,
+                                     std::string_view extension = ".json");
     bool Exists(std::string_view assetPath, std::string_view extension = ".json") const;
 
     /// Reads and parses a JSON asset; throws ContentError naming the file when it is missing
@@ -77,9 +86,11 @@ public:
     const LayerNames* layerNames() const { return _layerNames; }
 
 private:
+    nlohmann::json ReadJsonFile(const std::filesystem::path& file) const;
+
     std::filesystem::path _root;
     std::unordered_map<std::string, std::function<std::unique_ptr<DataAsset>()>> _types;
-    std::unordered_map<std::string, std::unique_ptr<DataAsset>> _loaded;
+    std::unordered_map<std::string, std::unique_ptr<DataAsset>, TextHash, std::equal_to<>> _loaded;
     std::vector<std::string> _loading;  // catches assets that refer to themselves
     const LayerNames* _layerNames = nullptr;
     JsonPrefetch* _prefetch = nullptr;

@@ -15,6 +15,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextHash.h"
 #include "engine/core/TypeHash.h"
 #include "engine/core/WeakRef.h"
 #include "engine/di/Container.h"
@@ -197,7 +198,7 @@ public:
     }
 
     const ComponentType* Find(std::string_view name) const {
-        auto it = _byName.find(std::string(name));
+        auto it = _byName.find(name);
         return it == _byName.end() ? nullptr : it->second.get();
     }
     const ComponentType* Find(std::type_index type) const {
@@ -217,7 +218,8 @@ public:
     }
 
 private:
-    std::unordered_map<std::string, std::unique_ptr<ComponentType>> _byName;
+    std::unordered_map<std::string, std::unique_ptr<ComponentType>, TextHash, std::equal_to<>>
+        _byName;
     std::unordered_map<std::type_index, ComponentType*, TypeHash> _byType;
 };
 

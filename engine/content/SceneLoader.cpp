@@ -50,9 +50,29 @@ struct ObjectMembers {
     }
 };
 
+// Where an object is in its file, for errors: "objects[0] (Canvas).children[1] (Canvas/Panel)".
+// Only its path is kept as text; the rest is spelled out when something fails, so that
+// building an object does not build a string for every object above it.
+struct ObjectPlace {
+    const ObjectPlace* parent = nullptr;  // the object this one is a child of
+    const char* list = nullptr;           // at the top of a scene: "objects"; a template: null
+    std::size_t index = 0;                // in the parent's children or in the scene's objects
+    std::string path;                     // the object's path in its file, once known
+
+    // The place without the object's own path: "objects[0]", "template", "... .children[1]".
+    std::string Where() const {
+        if (parent)
+            return parent->Text() + ".children[" + std::to_string(index) + "]";
+        if (list)
+            return std::string(list) + "[" + std::to_string(index) + "]";
+        return "template";
+    }
+    std::string Text() const { return Where() + " (" + path + ")"; }
+};
+
 // The names inside one file: a scene, or one template copy within it.
 struct Namespace {
-    std::unordered_map<std::string, GameObject*> byPath;
+    std::unordered_map<std::string, GameObject*, TextHash, std::equal_to<>> byPath;
     GameObject* root = nullptr;  // for templates: the copy's root ("" prefix otherwise)
     std::string file;
 };
@@ -64,7 +84,7 @@ struct PendingFields {
     Namespace* ns;
     // Where the fields are, for errors: the component's object and its place in the object's
     // list, or (an override) the place spelled out.
-    const std::string* objectPlace = nullptr;
+    const ObjectPlace* objectPlace = nullptr;
     std::size_t index = 0;
     std::string where;
     bool overriding = false;  // a template copy's override: fields only, no "type"/"enabled"
@@ -73,7 +93,8 @@ struct PendingFields {
         const auto& p = *static_cast<const PendingFields*>(pending);
         if (!p.objectPlace)
             return p.where;
-        return *p.objectPlace + ".components[" + std::to_string(p.index) + "] " + p.type->name;
+        return p.objectPlace->Text() + ".components[" + std::to_string(p.index) + "] " +
+               p.type->name;
     }
 };
 
@@ -86,7 +107,7 @@ struct SceneLoader::Build : ReferenceResolver {
     std::vector<PendingFields> pending;
     std::vector<Component*> created;
     std::vector<json> keepAlive;     // template texts referred to by pending reads
-    std::deque<std::string> places;  // where each object is in its file, for errors
+    std::deque<ObjectPlace> places;  // where each object is in its file, for errors
     Namespace* current = nullptr;
     int depth = 0;
     // The first object this build made: the top of everything it makes, so destroying it
@@ -118,13 +139,13 @@ struct SceneLoader::Build : ReferenceResolver {
     }
 
     static std::string TransformPlace(const void* objectPlace) {
-        return *static_cast<const std::string*>(objectPlace) + ".transform";
+        return static_cast<const ObjectPlace*>(objectPlace)->Text() + ".transform";
     }
 
     static void ReadTransform(const json& t, GameObject& o, const std::string& file,
-                              const std::string& where) {
+                              const ObjectPlace& where) {
         if (!t.is_object())
-            Fail(file, where + ".transform", "expected an object");
+            Fail(file, where.Text() + ".transform", "expected an object");
         Vec3 position = o.transform().localPosition();
         Vec3 scale = o.transform().localScale();
         Vec3 rotation = o.transform().localEulerAngles();
@@ -145,42 +166,48 @@ struct SceneLoader::Build : ReferenceResolver {
         o.transform().SetLocalScale(scale);
     }
 
+    // The place of the next object built: at the top of a scene (in "objects"), the root of a
+    // template (no list), or a child of the object at `parent`.
+    ObjectPlace& NewPlace(const ObjectPlace* parent, const char* list, std::size_t index) {
+        return places.emplace_back(ObjectPlace{parent, list, index, {}});
+    }
+
     GameObject& BuildObject(const json& j, GameObject* parent, Namespace& ns,
-                            const std::string& prefix, const std::string& where) {
+                            const std::string& prefix, ObjectPlace& at) {
         if (++depth > 64)
-            Fail(ns.file, where, "objects nested too deep (a template that contains itself?)");
+            Fail(ns.file, at.Where(), "objects nested too deep (a template that contains itself?)");
         if (!j.is_object())
-            Fail(ns.file, where, "expected an object");
+            Fail(ns.file, at.Where(), "expected an object");
         ObjectMembers m;
         for (auto it = j.begin(); it != j.end(); ++it) {
             const json** slot = m.Slot(it.key());
             if (!slot)
-                Fail(ns.file, where, "unknown member '" + it.key() + "'");
+                Fail(ns.file, at.Where(), "unknown member '" + it.key() + "'");
             *slot = &*it;
         }
         if (m.name && !m.name->is_string())
-            Fail(ns.file, where, "'name' must be a string");
+            Fail(ns.file, at.Where(), "'name' must be a string");
         std::string name =
             m.name ? m.name->get_ref<const std::string&>() : std::string("GameObject");
-        std::string path = prefix.empty() ? name : prefix + "/" + name;
-        const std::string& here = places.emplace_back(where + " (" + path + ")");
+        at.path = prefix.empty() ? name : prefix + "/" + name;
+        const std::string& path = at.path;
 
         GameObject* obj = nullptr;
         if (m.templ) {
             if (!m.templ->is_string())
-                Fail(ns.file, here, "'template' must be a template path");
+                Fail(ns.file, at.Text(), "'template' must be a template path");
             if (m.components || m.children)
-                Fail(ns.file, here,
+                Fail(ns.file, at.Text(),
                      "an object copied from a template has no components or children of its own");
             const std::string& templ = m.templ->get_ref<const std::string&>();
-            const json* tj = nullptr;
+            const LoadedTemplate* tj = nullptr;
             try {
-                tj = &loader.TemplateJson(templ);
+                tj = &loader.TemplateOf(templ);
             } catch (const ContentError& e) {
-                Fail(ns.file, here, e.what());
+                Fail(ns.file, at.Text(), e.what());
             }
-            Namespace& inner = NewNamespace(loader._assets->FileOf(templ).string());
-            obj = &BuildObject(*tj, parent, inner, "", "template");
+            Namespace& inner = NewNamespace(tj->file);
+            obj = &BuildObject(tj->tree, parent, inner, "", NewPlace(nullptr, nullptr, 0));
             inner.root = obj;
             // The copy's objects are named in this file under the copy's own path.
             std::string innerRoot = obj->name();
@@ -192,20 +219,21 @@ struct SceneLoader::Build : ReferenceResolver {
             }
             obj->SetName(name.empty() ? obj->name() : name);
             if (m.overrides)
-                AddOverrides(*m.overrides, path, ns, here);
+                AddOverrides(*m.overrides, path, ns, at.Text());
         } else {
             if (m.overrides)
-                Fail(ns.file, here, "only a copy of a template has overrides");
-            obj = parent ? &scene.CreateHeldObject(name, parent) : &scene.CreateHeldObject(name);
+                Fail(ns.file, at.Text(), "only a copy of a template has overrides");
+            obj = parent ? &scene.CreateHeldObject(std::move(name), parent)
+                         : &scene.CreateHeldObject(std::move(name));
             if (!first)
                 first = obj;
             if (m.components) {
                 const json& comps = *m.components;
                 if (!comps.is_array())
-                    Fail(ns.file, here, "'components' must be a list");
+                    Fail(ns.file, at.Text(), "'components' must be a list");
                 for (size_t i = 0; i < comps.size(); ++i) {
                     const json& c = comps[i];
-                    auto cw = [&] { return here + ".components[" + std::to_string(i) + "]"; };
+                    auto cw = [&] { return at.Text() + ".components[" + std::to_string(i) + "]"; };
                     auto typeMember = c.is_object() ? c.find("type") : c.end();
                     if (!c.is_object() || typeMember == c.end() || !typeMember->is_string())
                         Fail(ns.file, cw(), "a component needs a \"type\"");
@@ -225,36 +253,35 @@ struct SceneLoader::Build : ReferenceResolver {
                     }
                     Component& comp = obj->AddComponent(std::move(made));
                     created.push_back(&comp);
-                    pending.push_back({&comp, type, &c, &ns, &here, i, {}, false});
+                    pending.push_back({&comp, type, &c, &ns, &at, i, {}, false});
                 }
             }
             if (m.children) {
                 const json& kids = *m.children;
                 if (!kids.is_array())
-                    Fail(ns.file, here, "'children' must be a list");
+                    Fail(ns.file, at.Text(), "'children' must be a list");
                 for (size_t i = 0; i < kids.size(); ++i)
-                    BuildObject(kids[i], obj, ns, path,
-                                here + ".children[" + std::to_string(i) + "]");
+                    BuildObject(kids[i], obj, ns, path, NewPlace(&at, nullptr, i));
             }
         }
         ns.byPath[path] = obj;
         if (m.layer) {
             if (!m.layer->is_string())
-                Fail(ns.file, here, "'layer' must be a string");
+                Fail(ns.file, at.Text(), "'layer' must be a string");
             obj->SetLayer(m.layer->get<std::string>());
         }
         if (m.tag) {
             if (!m.tag->is_string())
-                Fail(ns.file, here, "'tag' must be a string");
+                Fail(ns.file, at.Text(), "'tag' must be a string");
             obj->SetTag(m.tag->get<std::string>());
         }
         if (m.active) {
             if (!m.active->is_boolean())
-                Fail(ns.file, here, "'active' must be true or false");
+                Fail(ns.file, at.Text(), "'active' must be true or false");
             obj->SetActive(m.active->get<bool>());
         }
         if (m.transform)
-            ReadTransform(*m.transform, *obj, ns.file, here);
+            ReadTransform(*m.transform, *obj, ns.file, at);
         --depth;
         return *obj;
     }
@@ -315,7 +342,7 @@ struct SceneLoader::Build : ReferenceResolver {
     GameObject* ResolveObject(std::string_view path) override {
         if (!current)
             return nullptr;
-        auto it = current->byPath.find(std::string(path));
+        auto it = current->byPath.find(path);
         return it == current->byPath.end() ? nullptr : it->second;
     }
     Component* ResolveComponentByType(GameObject& object, std::string_view typeName) override {
@@ -328,7 +355,7 @@ struct SceneLoader::Build : ReferenceResolver {
         return nullptr;
     }
     DataAsset* ResolveAsset(std::string_view path) override { return loader._assets->Load(path); }
-    void CheckTemplate(std::string_view path) override { loader.TemplateJson(path); }
+    void CheckTemplate(std::string_view path) override { loader.TemplateOf(path); }
     const LayerNames* layers() override { return loader._assets->layerNames(); }
     void BindEvent(EventCall& call, FieldVisitor& entry) override {
         GameObject* target = ResolveObject(call.target);
@@ -392,18 +419,16 @@ SceneLoader::SceneLoader(Runtime& runtime, ComponentRegistry& registry, AssetDat
 
 SceneLoader::~SceneLoader() = default;
 
-const json& SceneLoader::TemplateJson(std::string_view path) {
-    std::string key(path);
-    auto it = _templates.find(key);
-    if (it != _templates.end())
+const SceneLoader::LoadedTemplate& SceneLoader::TemplateOf(std::string_view path) {
+    if (auto it = _templates.find(path); it != _templates.end())
         return it->second;
-    json j = _assets->ReadJson(key);
-    return _templates.emplace(key, std::move(j)).first->second;
+    LoadedTemplate read{_assets->ReadJson(path), _assets->FileNameOf(path)};
+    return _templates.emplace(std::string(path), std::move(read)).first->second;
 }
 
 Scene& SceneLoader::LoadScene(std::string_view name, di::Container* parentScope, bool persistent) {
     std::string assetPath = "Scenes/" + std::string(name);
-    std::string fileName = _assets->FileOf(assetPath).string();
+    std::string fileName = _assets->FileNameOf(assetPath);
     std::optional<json> file = _assets->ReadJsonIfPresent(assetPath);
     if (!file)
         throw ContentError("no scene '" + std::string(name) + "' (" + fileName + ")");
@@ -429,7 +454,7 @@ Scene& SceneLoader::LoadSceneFromJson(const json& file, std::string sceneName, s
         Namespace& ns = b.NewNamespace(fileName);
         const json& objects = file["objects"];
         for (size_t i = 0; i < objects.size(); ++i)
-            b.BuildObject(objects[i], nullptr, ns, "", "objects[" + std::to_string(i) + "]");
+            b.BuildObject(objects[i], nullptr, ns, "", b.NewPlace(nullptr, "objects", i));
         b.ReadFields();
 
         std::vector<IInstaller*> installers;
@@ -495,9 +520,10 @@ GameObject& SceneLoader::InstantiateAt(const TemplateRef& templ, Scene& scene, G
                                        const Vec3* position, bool active) {
     if (templ.empty())
         throw ContentError("no template given");
-    const json& j = TemplateJson(templ.path);
+    const LoadedTemplate& loaded = TemplateOf(templ.path);
+    const json& j = loaded.tree;
     Build b(*this, scene);
-    Namespace& ns = b.NewNamespace(_assets->FileOf(templ.path).string());
+    Namespace& ns = b.NewNamespace(loaded.file);
     GameObject* root = nullptr;
     // A copy that fails is taken back whole, also when it fails before its root is complete.
     auto takeBack = [&] {
@@ -505,7 +531,7 @@ GameObject& SceneLoader::InstantiateAt(const TemplateRef& templ, Scene& scene, G
             _runtime->DestroyImmediate(*b.first);
     };
     try {
-        root = &b.BuildObject(j, parent, ns, "", "template");
+        root = &b.BuildObject(j, parent, ns, "", b.NewPlace(nullptr, nullptr, 0));
         // Placed before it wakes, so its creation hooks see where it stands.
         if (position)
             root->transform().SetPosition(*position);

@@ -34,6 +34,7 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextHash.h"
 #include "engine/di/Container.h"
 
 namespace engine::content {
@@ -89,7 +90,12 @@ public:
 
 private:
     struct Build;
-    const nlohmann::json& TemplateJson(std::string_view path);
+    // A template as every copy of it is made from: its tree, read once, and its file's name.
+    struct LoadedTemplate {
+        nlohmann::json tree;
+        std::string file;
+    };
+    const LoadedTemplate& TemplateOf(std::string_view path);
     GameObject& InstantiateAt(const TemplateRef& templ, Scene& scene, GameObject* parent,
                               const Vec3* position, bool active = true);
 
@@ -99,7 +105,7 @@ private:
     std::unordered_map<const Scene*, std::unique_ptr<di::Container>> _scopes;
     std::unordered_map<const Scene*, di::Container*> _scopeOf;
     di::Container* _projectScope = nullptr;
-    std::unordered_map<std::string, nlohmann::json> _templates;
+    std::unordered_map<std::string, LoadedTemplate, TextHash, std::equal_to<>> _templates;
     std::vector<std::unique_ptr<di::Container>> _endedScopes;  // freed once their objects are gone
 };
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/BuildInfo.h"
 
@@ -91,13 +92,26 @@ const ComponentSet& Runtime::ListOf(const std::type_info& type, ItemCast cast) c
     slot->cast = cast;
     // The first question about this type: what is enabled now joins in the order it was
     // enabled; every later enable and disable keeps the list.
-    std::vector<Component*> enabled;
-    for (Component* c : _live)
-        if (c && c->_enableCalled && cast(*c))
-            enabled.push_back(c);
-    std::sort(enabled.begin(), enabled.end(),
-              [](Component* a, Component* b) { return a->_enableStamp < b->_enableStamp; });
-    for (Component* c : enabled) slot->set.Add(c->_enableStamp, *c, cast(*c));
+    // Whether a class is a T is asked once a class: the first question may come with every
+    // component of the loaded scenes alive, most of them of a few classes. The classes are
+    // told apart by their type_info's address, compared as a pointer; a class with two of
+    // them is only asked twice.
+    std::unordered_map<const std::type_info*, bool> isItem;
+    isItem.reserve(_listsOfClass.size() + 64);
+    std::vector<std::pair<Component*, void*>> enabled;
+    for (Component* c : _live) {
+        if (!c || !c->_enableCalled)
+            continue;
+        auto [known, added] = isItem.try_emplace(&typeid(*c), false);
+        if (added)
+            known->second = cast(*c) != nullptr;
+        if (known->second)
+            enabled.emplace_back(c, cast(*c));
+    }
+    std::sort(enabled.begin(), enabled.end(), [](const auto& a, const auto& b) {
+        return a.first->_enableStamp < b.first->_enableStamp;
+    });
+    for (auto [c, item] : enabled) slot->set.Add(c->_enableStamp, *c, item);
     // Classes already sorted into lookups are sorted again as they next come by.
     _listsOfClass.clear();
     return slot->set;

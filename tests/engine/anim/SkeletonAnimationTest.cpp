@@ -350,7 +350,7 @@ TEST(SkeletonDataChecks, RefuseBrokenRigs) {
          "moves 'Wing', which is not a part"},
         {"keys out of order",
          [](SkeletonData& d) { d.animations[0].parts[0].rotation[1].time = -1; },
-         "keys are not in time order"},
+         "Animations/Test.json: animation 'Walk' part 'Body' rotation keys are not in time order"},
         {"twice the same name", [](SkeletonData& d) { d.animations.push_back(d.animations[0]); },
          "is there twice"},
         {"no name", [](SkeletonData& d) { d.animations[0].name.clear(); }, "has no name"},

@@ -432,6 +432,26 @@ TEST_F(Loading, BrokenFilesFailWithFileAndPlace) {
          {{{"name", "A"}, {"transform", {{"size", 2}}}}},
          "objects[0] (A).transform: field 'size': unknown field"},
         {"unknown object member", {{{"name", "A"}, {"colour", "red"}}}, "unknown member 'colour'"},
+        {"unknown member of a later object",
+         {{{"name", "A"}}, {{"name", "B"}, {"colour", "red"}}},
+         "bad.json: objects[1]: unknown member 'colour'"},
+        {"unknown member of a child",
+         {{{"name", "A"}, {"children", {{{"name", "B"}}, {{"colour", "red"}}}}}},
+         "bad.json: objects[0] (A).children[1]: unknown member 'colour'"},
+        {"unknown type on a child",
+         {{{"name", "A"}, {"children", {{{"name", "B"}, {"components", {{{"type", "Nope"}}}}}}}}},
+         "bad.json: objects[0] (A).children[0] (A/B).components[0]: unknown component type"},
+        {"wrong kind on a grandchild",
+         {{{"name", "A"},
+           {"children",
+            {{{"name", "B"},
+              {"children",
+               {{{"name", "C"}, {"components", {{{"type", "Holder"}, {"count", "x"}}}}}}}}}}}},
+         "bad.json: objects[0] (A).children[0] (A/B).children[0] (A/B/C).components[0] Holder: "
+         "field 'count': expected a whole number"},
+        {"transform of a child",
+         {{{"name", "A"}, {"children", {{{"name", "B"}, {"transform", 3}}}}}},
+         "bad.json: objects[0] (A).children[0] (A/B).transform: expected an object"},
         {"name of the wrong kind", {{{"name", true}}}, "'name' must be a string"},
         {"event call with a number for its target",
          {{{"name", "A"},
@@ -540,7 +560,11 @@ TEST_F(Loading, ACopyThatFailsPartWayLeavesNothingBehind) {
             loader.Instantiate(TemplateRef{"Templates/BrokenLid"}, scene, parent);
             ADD_FAILURE() << "a copy with a broken child was made";
         } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find("BrokenLid.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(
+                          "BrokenLid.json: template (Crate).children[0] (Crate/Lid).components[0]: "
+                          "a component needs a \"type\""),
+                      std::string::npos)
+                << e.what();
         }
     }
     EXPECT_EQ(scene.roots().size(), roots);
