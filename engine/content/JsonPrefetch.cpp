@@ -233,7 +233,8 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::str
         std::string file;
         // Whether what the file names is loaded with it: a scene, a copied template, a data
         // asset. A template only named (a field that makes copies later) is read by the
-        // loader, which checks it, but nothing it names is.
+        // loader, which checks it; of what it names, only the templates a copy of it copies
+        // are loaded with it.
         bool loadsWhatItNames;
     };
     // Each first path with everything it names before the next: the loads come in that order.
@@ -262,6 +263,11 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::str
             std::optional<nlohmann::json> tree = ReadTree<nlohmann::json>(next.file, bytes);
             if (tree && (next.loadsWhatItNames || IsDataAsset(*tree)))
                 ForEachAssetName(*tree, add);
+            else if (tree)
+                ForEachAssetName(*tree, [&](std::string_view assetPath, bool copied) {
+                    if (copied)
+                        add(assetPath, true);
+                });
             Settle(_settled, std::move(next.file), std::move(tree));
         }
     }

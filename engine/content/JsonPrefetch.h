@@ -8,12 +8,14 @@
 //
 // What is read: the first asset paths given, then what loading each of them reads, as a scene
 // load reads it: every asset a string of a scene, of a copied template (an object's
-// "template") or of a data asset names, with what those name in turn; a template that is only
-// named (a field that makes copies later) is read, as the loader checks it, but not what it
-// names. A string is taken for an asset path only when it is a relative path of plain steps
-// whose first step is a folder at the top of the assets folder, and read only when a JSON file
-// of that name is there: nothing outside the assets folder is read. Reading stops at a few
-// hundred files or a few megabytes, far above what a start-up loads.
+// "template") or of a data asset names, with what those name in turn. A template that is only
+// named (a field that makes copies later) is read, as the loader checks it, and so are the
+// templates it copies, with what they name, since a copy of it is built from them at once;
+// but not what its own fields name, which only its copies' components load, if ever. A string
+// is taken for an asset path only when it is a relative path of plain steps whose first step
+// is a folder at the top of the assets folder, and read only when a JSON file of that name is
+// there: nothing outside the assets folder is read. Reading stops at a few hundred files or a
+// few megabytes, far above what a start-up loads.
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>

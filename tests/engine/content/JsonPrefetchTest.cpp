@@ -34,11 +34,14 @@ struct Content {
                   "data": ["Data/Gun", "../Outside", "/tmp/Abs", "Templates/Broken"]})");
         Write(root / "Templates/Crate.json",
               R"({"name": "Crate", "gun": "Data/Gun", "spawns": "Templates/Later"})");
-        // Named by a field that makes copies later: checked when the crate loads, but what it
-        // copies is not loaded yet.
+        // Named by a field that makes copies later: checked when the crate loads, with the
+        // template a copy of it is built from; what its own fields name waits for its copies.
         Write(root / "Templates/Later.json",
-              R"({"name": "Later", "children": [{"template": "Templates/Deep"}]})");
-        Write(root / "Templates/Deep.json", R"({"name": "Deep"})");
+              R"({"name": "Later", "shot": "Data/Shot",
+                  "children": [{"template": "Templates/Deep"}]})");
+        Write(root / "Templates/Deep.json", R"({"name": "Deep", "ammo": "Data/Spare"})");
+        Write(root / "Data/Shot.json", R"({"type": "Ammo"})");
+        Write(root / "Data/Spare.json", R"({"type": "Ammo"})");
         Write(root / "Data/Gun.json", R"({"type": "Gun", "ammo": "Data/Ammo"})");
         Write(root / "Data/Ammo.json", R"({"type": "Ammo", "speed": 3})");
         Write(root / "Templates/Broken.json", R"({"name": )");
@@ -61,19 +64,20 @@ TEST(JsonPrefetch, ReadsTheNamedFilesUnderTheAssetsFolderOnceEach) {
     JsonPrefetch prefetch(c.root, {"Scenes/Level"});
     prefetch.WaitUntilDone();
     // The scene, the template it copies, the data asset the template and the scene name, the
-    // one that data asset names in turn, and the template named by a field of the copy.
-    for (const char* asset :
-         {"Scenes/Level", "Templates/Crate", "Data/Gun", "Data/Ammo", "Templates/Later"}) {
+    // one that data asset names in turn, the template named by a field of the copy, and the
+    // template that one copies, with what it names.
+    for (const char* asset : {"Scenes/Level", "Templates/Crate", "Data/Gun", "Data/Ammo",
+                              "Templates/Later", "Templates/Deep", "Data/Spare"}) {
         SCOPED_TRACE(asset);
         std::optional<json> tree = prefetch.Take(c.File(asset));
         ASSERT_TRUE(tree.has_value());
         EXPECT_EQ(*tree, c.Parsed(c.File(asset)));
         EXPECT_FALSE(prefetch.Take(c.File(asset)).has_value()) << "handed over twice";
     }
-    // Malformed, named by nobody, named only by what a template named by a field copies,
+    // Malformed, named by nobody, named only by a field of a template named by a field,
     // missing, or outside the assets folder: nothing read ahead.
     EXPECT_FALSE(prefetch.Take(c.File("Templates/Broken")).has_value());
-    EXPECT_FALSE(prefetch.Take(c.File("Templates/Deep")).has_value());
+    EXPECT_FALSE(prefetch.Take(c.File("Data/Shot")).has_value());
     EXPECT_FALSE(prefetch.Take(c.File("Data/Unnamed")).has_value());
     EXPECT_FALSE(prefetch.Take(c.File("Art/Missing")).has_value());
     EXPECT_FALSE(prefetch.Take(c.top / "Outside.json").has_value());
