@@ -119,9 +119,16 @@ bool GameApp::Start(std::string& error) {
             std::string(Core::Input::InputActions::kDefinitionPath)};
         if (!_options.scene.empty())
             firstLoads.push_back("Scenes/" + _options.scene);
+        // The input actions and the translation table are built there too, from their trees.
+        engine::content::JsonPrefetch::Builders builders;
+        builders.trees.emplace(Core::Input::InputActions::kDefinitionPath,
+                               &Core::Input::InputActions::BuildAhead);
+        builders.inOrder.emplace(Core::Localization::Translation::TranslationAssetPath,
+                                 &Core::Localization::Translation::BuildAhead);
         _prefetch = std::make_unique<engine::content::JsonPrefetch>(
             hostOptions.assetRoot, std::move(firstLoads),
-            std::vector<std::string>{Core::Localization::Translation::TranslationAssetPath});
+            std::vector<std::string>{Core::Localization::Translation::TranslationAssetPath},
+            std::move(builders));
         hostOptions.prefetch = _prefetch.get();
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
