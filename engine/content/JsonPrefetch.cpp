@@ -285,8 +285,27 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::str
         // are loaded with it.
         bool loadsWhatItNames;
     };
+    // An order-keeping tree, not followed; false when reading is to stop.
+    auto readInOrder = [&](const std::string& assetPath) {
+        std::string file = AssetDatabase::FileUnder(_root, assetPath).native();
+        if (!named.insert(file).second)
+            return true;
+        const Turn turn = Begin(file);
+        if (turn == Turn::Read) {
+            std::optional<nlohmann::ordered_json> tree =
+                ReadTree<nlohmann::ordered_json>(file, bytes);
+            const auto* build = BuilderOf(inOrderBuilders, file);
+            Settle(_settledInOrder, std::move(file), std::move(tree), build);
+        }
+        return turn != Turn::Stop;
+    };
     // Each first path with everything it names before the next: the loads come in that order.
     for (const std::string& first : assetPaths) {
+        if (std::find(inOrder.begin(), inOrder.end(), first) != inOrder.end()) {
+            if (!readInOrder(first))
+                break;
+            continue;
+        }
         std::deque<Pending> queue;
         auto add = [&](std::string_view assetPath, bool copied) {
             const std::size_t slash = assetPath.find('/');
@@ -320,19 +339,9 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::str
             Settle(_settled, std::move(next.file), std::move(tree), build);
         }
     }
-    for (const std::string& assetPath : inOrder) {
-        std::string file = AssetDatabase::FileUnder(_root, assetPath).native();
-        if (!named.insert(file).second)
-            continue;
-        const Turn turn = Begin(file);
-        if (turn == Turn::Stop)
+    for (const std::string& assetPath : inOrder)
+        if (!readInOrder(assetPath))
             break;
-        if (turn == Turn::Skip)
-            continue;
-        std::optional<nlohmann::ordered_json> tree = ReadTree<nlohmann::ordered_json>(file, bytes);
-        const auto* build = BuilderOf(inOrderBuilders, file);
-        Settle(_settledInOrder, std::move(file), std::move(tree), build);
-    }
     std::unique_lock<std::mutex> hold(_lock);
     _ended = true;
     _changed.notify_all();

@@ -55,8 +55,9 @@ public:
     /// Starts reading the JSON assets `assetPaths` under `root` ("Scenes/Start" is
     /// root/Scenes/Start.json), then every JSON asset a string in them names, and so on, in
     /// the order they are come upon. Where no thread can be started, nothing is read ahead.
-    /// `inOrder` are read after them into order-keeping trees (the translations), and not
-    /// followed. A file with a builder in `builders` is built as soon as it is parsed.
+    /// `inOrder` are read into order-keeping trees (the translations), and not followed: in
+    /// their place among `assetPaths` where they are there too, the others after them. A file
+    /// with a builder in `builders` is built as soon as it is parsed.
     JsonPrefetch(std::filesystem::path root, std::vector<std::string> assetPaths,
                  std::vector<std::string> inOrder = {}, Builders builders = {});
     /// Stops reading after the file at hand and waits for the thread.

@@ -171,6 +171,7 @@ TEST(JsonPrefetch, HandsOverWhatABuilderMadeOfATreeInsteadOfTheTree) {
 
 TEST(JsonPrefetch, AFileAskedForBeforeItsTurnIsLeftToItsAskerAndOneBeingBuiltIsWaitedFor) {
     Content c;
+    Write(c.root / "Translations/Texts.json", R"({"b": 1})");
     std::promise<void> started, go;
     std::shared_future<void> goSignal = go.get_future().share();
     std::atomic<int> gunBuilds = 0;
@@ -185,8 +186,11 @@ TEST(JsonPrefetch, AFileAskedForBeforeItsTurnIsLeftToItsAskerAndOneBeingBuiltIsW
                            ++gunBuilds;
                            return ReadAheadProduct::Of(1);
                        }}};
-    JsonPrefetch prefetch(c.root, {"Scenes/Level"}, {}, builders);
+    JsonPrefetch prefetch(c.root, {"Translations/Texts", "Scenes/Level"}, {"Translations/Texts"},
+                          builders);
     started.get_future().wait();
+    // An order-keeping file among the first paths is read in its place: before the scene.
+    EXPECT_TRUE(prefetch.TakeInOrder(c.File("Translations/Texts")).has_value());
     // Still building the scene: the gun, not read yet, is its asker's to read and build.
     EXPECT_FALSE(prefetch.TakeBuilt(c.File("Data/Gun")));
     // The scene is waited for, whether asked for before or after its build ends.
