@@ -111,17 +111,25 @@ bool GameApp::Start(std::string& error) {
     // instead of closing the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // While SDL starts and the window opens, the scenes about to be loaded and everything they
-    // name are read and parsed on a second core.
+    // name are read and parsed on a second core, in the order the start-up asks for them.
     engine::host::HostOptions hostOptions;
     {
         std::vector<std::string> firstLoads = {
             "ProjectSettings", std::string("Scenes/") + kStartScene,
-            std::string(Core::Input::InputActions::kDefinitionPath)};
+            std::string(Core::Input::InputActions::kDefinitionPath),
+            Core::Localization::Translation::TranslationAssetPath};
         if (!_options.scene.empty())
             firstLoads.push_back("Scenes/" + _options.scene);
+        // The input actions and the translation table are built there too, from their trees.
+        engine::content::JsonPrefetch::Builders builders;
+        builders.trees.emplace(Core::Input::InputActions::kDefinitionPath,
+                               &Core::Input::InputActions::BuildAhead);
+        builders.inOrder.emplace(Core::Localization::Translation::TranslationAssetPath,
+                                 &Core::Localization::Translation::BuildAhead);
         _prefetch = std::make_unique<engine::content::JsonPrefetch>(
             hostOptions.assetRoot, std::move(firstLoads),
-            std::vector<std::string>{Core::Localization::Translation::TranslationAssetPath});
+            std::vector<std::string>{Core::Localization::Translation::TranslationAssetPath},
+            std::move(builders));
         hostOptions.prefetch = _prefetch.get();
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {

@@ -139,6 +139,10 @@ std::optional<nlohmann::ordered_json> AssetDatabase::TakeReadAheadInOrder(
     return _prefetch ? _prefetch->TakeInOrder(file) : std::nullopt;
 }
 
+ReadAheadProduct AssetDatabase::TakeBuiltAhead(const std::filesystem::path& file) const {
+    return _prefetch ? _prefetch->TakeBuilt(file) : ReadAheadProduct();
+}
+
 void AssetDatabase::Discard(nlohmann::json&& tree) const {
     if (_prefetch)
         _prefetch->Dispose(std::move(tree));

@@ -13,6 +13,7 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/LayerMask.h"
+#include "engine/content/ReadAheadProduct.h"
 #include "engine/core/TextHash.h"
 
 namespace engine::content {
@@ -58,6 +59,9 @@ public:
     /// The same for a file read ahead into an order-keeping tree.
     std::optional<nlohmann::ordered_json> TakeReadAheadInOrder(
         const std::filesystem::path& file) const;
+    /// What a builder given to the reading-ahead thread made of `file`, handed over once;
+    /// empty when nothing was built there (the tree may then still be read ahead).
+    ReadAheadProduct TakeBuiltAhead(const std::filesystem::path& file) const;
     /// A tree read from an asset that its reader is done with: freed on the reading-ahead
     /// thread while there is one, here otherwise.
     void Discard(nlohmann::json&& tree) const;

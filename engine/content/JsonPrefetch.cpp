@@ -103,32 +103,33 @@ bool JsonPrefetch::LooksLikeAssetPath(std::string_view text) {
 }
 
 JsonPrefetch::JsonPrefetch(std::filesystem::path root, std::vector<std::string> assetPaths,
-                           std::vector<std::string> inOrder)
+                           std::vector<std::string> inOrder, Builders builders)
     : _root(std::move(root)) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // A page without threads reads everything when it is asked for.
     _ended = true;
     (void)assetPaths;
     (void)inOrder;
+    (void)builders;
 #else
     try {
-        _thread = std::thread(
-            [this, paths = std::move(assetPaths), ordered = std::move(inOrder)]() mutable {
-                try {
-                    Run(std::move(paths), std::move(ordered));
-                } catch (...) {
-                    // Out of memory, most likely: everything is read where it is asked for,
-                    // trees handed back are freed by whoever hands them, and nobody waits
-                    // for a file this thread will not finish.
-                    {
-                        std::lock_guard<std::mutex> hold(_lock);
-                        _reading.clear();
-                        _ended = true;
-                        _released = true;
-                    }
-                    _changed.notify_all();
+        _thread = std::thread([this, paths = std::move(assetPaths), ordered = std::move(inOrder),
+                               builds = std::move(builders)]() mutable {
+            try {
+                Run(std::move(paths), std::move(ordered), std::move(builds));
+            } catch (...) {
+                // Out of memory, most likely: everything is read where it is asked for,
+                // trees handed back are freed by whoever hands them, and nobody waits
+                // for a file this thread will not finish.
+                {
+                    std::lock_guard<std::mutex> hold(_lock);
+                    _reading.clear();
+                    _ended = true;
+                    _released = true;
                 }
-            });
+                _changed.notify_all();
+            }
+        });
     } catch (const std::system_error&) {
         _ended = true;
     }
@@ -159,7 +160,9 @@ std::optional<Tree> JsonPrefetch::TakeFrom(
             found->second.reset();
             return tree;
         }
-        if (_ended)
+        // Settled otherwise: built and not kept as a tree, or the other way round.
+        if (_ended || _settled.count(file.native()) || _settledInOrder.count(file.native()) ||
+            _built.count(file.native()))
             return std::nullopt;
         // Being read: it is ready sooner than it could be read again. Not read yet: the asker
         // reads it itself, now, and it is not read here any more.
@@ -177,6 +180,11 @@ std::optional<nlohmann::json> JsonPrefetch::Take(const std::filesystem::path& fi
 
 std::optional<nlohmann::ordered_json> JsonPrefetch::TakeInOrder(const std::filesystem::path& file) {
     return TakeFrom(_settledInOrder, file);
+}
+
+ReadAheadProduct JsonPrefetch::TakeBuilt(const std::filesystem::path& file) {
+    std::optional<ReadAheadProduct> product = TakeFrom(_built, file);
+    return product ? std::move(*product) : ReadAheadProduct();
 }
 
 void JsonPrefetch::WaitUntilDone() {
@@ -216,16 +224,56 @@ JsonPrefetch::Turn JsonPrefetch::Begin(const std::string& file) {
 
 template <class Tree>
 void JsonPrefetch::Settle(std::unordered_map<std::string, std::optional<Tree>>& settled,
-                          std::string file, std::optional<Tree> tree) {
+                          std::string file, std::optional<Tree> tree, const Builder<Tree>* build) {
+    std::optional<ReadAheadProduct> product;
+    if (tree && build) {
+        try {
+            product = (*build)(*tree, std::filesystem::path(file));
+            // Its taker wants the product alone; the tree goes here, off the main thread.
+            tree.reset();
+        } catch (...) {
+            // Built where it is asked for instead, from the tree, as without a builder.
+            product.reset();
+        }
+    }
     {
         std::lock_guard<std::mutex> hold(_lock);
-        settled.emplace(std::move(file), std::move(tree));
+        if (product)
+            _built.emplace(std::move(file), std::move(product));
+        else
+            settled.emplace(std::move(file), std::move(tree));
         _reading.clear();
     }
     _changed.notify_all();
 }
 
-void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::string> inOrder) {
+namespace {
+
+// The builders by file (as the thread names files) instead of asset path.
+template <class Tree>
+std::unordered_map<std::string, JsonPrefetch::Builder<Tree>> ByFile(
+    const std::filesystem::path& root,
+    std::unordered_map<std::string, JsonPrefetch::Builder<Tree>> byAssetPath) {
+    std::unordered_map<std::string, JsonPrefetch::Builder<Tree>> byFile;
+    for (auto& [assetPath, build] : byAssetPath)
+        byFile.emplace(AssetDatabase::FileUnder(root, assetPath).native(), std::move(build));
+    return byFile;
+}
+
+template <class Tree>
+const JsonPrefetch::Builder<Tree>* BuilderOf(
+    const std::unordered_map<std::string, JsonPrefetch::Builder<Tree>>& builders,
+    const std::string& file) {
+    auto found = builders.find(file);
+    return found == builders.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::string> inOrder,
+                       Builders builders) {
+    const auto treeBuilders = ByFile(_root, std::move(builders.trees));
+    const auto inOrderBuilders = ByFile(_root, std::move(builders.inOrder));
     const std::unordered_set<std::string> topFolders = TopFolders(_root);
     std::unordered_set<std::string> named;
     std::uintmax_t bytes = 0;
@@ -233,11 +281,31 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::str
         std::string file;
         // Whether what the file names is loaded with it: a scene, a copied template, a data
         // asset. A template only named (a field that makes copies later) is read by the
-        // loader, which checks it, but nothing it names is.
+        // loader, which checks it; of what it names, only the templates a copy of it copies
+        // are loaded with it.
         bool loadsWhatItNames;
+    };
+    // An order-keeping tree, not followed; false when reading is to stop.
+    auto readInOrder = [&](const std::string& assetPath) {
+        std::string file = AssetDatabase::FileUnder(_root, assetPath).native();
+        if (!named.insert(file).second)
+            return true;
+        const Turn turn = Begin(file);
+        if (turn == Turn::Read) {
+            std::optional<nlohmann::ordered_json> tree =
+                ReadTree<nlohmann::ordered_json>(file, bytes);
+            const auto* build = BuilderOf(inOrderBuilders, file);
+            Settle(_settledInOrder, std::move(file), std::move(tree), build);
+        }
+        return turn != Turn::Stop;
     };
     // Each first path with everything it names before the next: the loads come in that order.
     for (const std::string& first : assetPaths) {
+        if (std::find(inOrder.begin(), inOrder.end(), first) != inOrder.end()) {
+            if (!readInOrder(first))
+                break;
+            continue;
+        }
         std::deque<Pending> queue;
         auto add = [&](std::string_view assetPath, bool copied) {
             const std::size_t slash = assetPath.find('/');
@@ -262,21 +330,18 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::str
             std::optional<nlohmann::json> tree = ReadTree<nlohmann::json>(next.file, bytes);
             if (tree && (next.loadsWhatItNames || IsDataAsset(*tree)))
                 ForEachAssetName(*tree, add);
-            Settle(_settled, std::move(next.file), std::move(tree));
+            else if (tree)
+                ForEachAssetName(*tree, [&](std::string_view assetPath, bool copied) {
+                    if (copied)
+                        add(assetPath, true);
+                });
+            const auto* build = BuilderOf(treeBuilders, next.file);
+            Settle(_settled, std::move(next.file), std::move(tree), build);
         }
     }
-    for (const std::string& assetPath : inOrder) {
-        std::string file = AssetDatabase::FileUnder(_root, assetPath).native();
-        if (!named.insert(file).second)
-            continue;
-        const Turn turn = Begin(file);
-        if (turn == Turn::Stop)
+    for (const std::string& assetPath : inOrder)
+        if (!readInOrder(assetPath))
             break;
-        if (turn == Turn::Skip)
-            continue;
-        std::optional<nlohmann::ordered_json> tree = ReadTree<nlohmann::ordered_json>(file, bytes);
-        Settle(_settledInOrder, std::move(file), std::move(tree));
-    }
     std::unique_lock<std::mutex> hold(_lock);
     _ended = true;
     _changed.notify_all();
@@ -290,14 +355,17 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::str
         batch.swap(_disposals);
         std::unordered_map<std::string, std::optional<nlohmann::json>> untaken;
         std::unordered_map<std::string, std::optional<nlohmann::ordered_json>> untakenInOrder;
+        std::unordered_map<std::string, std::optional<ReadAheadProduct>> untakenBuilt;
         if (_released) {
             untaken.swap(_settled);
             untakenInOrder.swap(_settledInOrder);
+            untakenBuilt.swap(_built);
         }
         hold.unlock();
         batch.clear();
         untaken.clear();
         untakenInOrder.clear();
+        untakenBuilt.clear();
         hold.lock();
         if (_released && _disposals.empty())
             return;

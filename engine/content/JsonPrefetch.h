@@ -8,15 +8,22 @@
 //
 // What is read: the first asset paths given, then what loading each of them reads, as a scene
 // load reads it: every asset a string of a scene, of a copied template (an object's
-// "template") or of a data asset names, with what those name in turn; a template that is only
-// named (a field that makes copies later) is read, as the loader checks it, but not what it
-// names. A string is taken for an asset path only when it is a relative path of plain steps
-// whose first step is a folder at the top of the assets folder, and read only when a JSON file
-// of that name is there: nothing outside the assets folder is read. Reading stops at a few
-// hundred files or a few megabytes, far above what a start-up loads.
+// "template") or of a data asset names, with what those name in turn. A template that is only
+// named (a field that makes copies later) is read, as the loader checks it, and so are the
+// templates it copies, with what they name, since a copy of it is built from them at once;
+// but not what its own fields name, which only its copies' components load, if ever. A string
+// is taken for an asset path only when it is a relative path of plain steps whose first step
+// is a folder at the top of the assets folder, and read only when a JSON file of that name is
+// there: nothing outside the assets folder is read. Reading stops at a few hundred files or a
+// few megabytes, far above what a start-up loads.
+//
+// A file may also be made into what its asker builds of it (a builder given for its asset
+// path), on the thread right after it is parsed; the asker takes that product instead of the
+// tree. A builder that throws leaves the tree to be taken as if there were no builder.
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -28,17 +35,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/ReadAheadProduct.h"
+
 namespace engine::content {
 
 class JsonPrefetch {
 public:
+    /// Makes a product of the tree read from `file`, on the reading thread: it must not touch
+    /// anything the main thread uses (nor log); an outcome to report is part of the product.
+    template <class Tree>
+    using Builder =
+        std::function<ReadAheadProduct(const Tree& tree, const std::filesystem::path& file)>;
+    /// Builders by asset path, for the files read into plain and into order-keeping trees.
+    struct Builders {
+        std::unordered_map<std::string, Builder<nlohmann::json>> trees;
+        std::unordered_map<std::string, Builder<nlohmann::ordered_json>> inOrder;
+    };
+
     /// Starts reading the JSON assets `assetPaths` under `root` ("Scenes/Start" is
     /// root/Scenes/Start.json), then every JSON asset a string in them names, and so on, in
     /// the order they are come upon. Where no thread can be started, nothing is read ahead.
-    /// `inOrder` are read after them into order-keeping trees (the translations), and not
-    /// followed.
+    /// `inOrder` are read into order-keeping trees (the translations), and not followed: in
+    /// their place among `assetPaths` where they are there too, the others after them. A file
+    /// with a builder in `builders` is built as soon as it is parsed.
     JsonPrefetch(std::filesystem::path root, std::vector<std::string> assetPaths,
-                 std::vector<std::string> inOrder = {});
+                 std::vector<std::string> inOrder = {}, Builders builders = {});
     /// Stops reading after the file at hand and waits for the thread.
     ~JsonPrefetch();
 
@@ -51,6 +72,9 @@ public:
     std::optional<nlohmann::json> Take(const std::filesystem::path& file);
     /// The same for a file read into an order-keeping tree.
     std::optional<nlohmann::ordered_json> TakeInOrder(const std::filesystem::path& file);
+    /// What the builder of `file` made of it, handed over once and waited for as Take waits;
+    /// empty when nothing was built (the tree may then still be there for Take).
+    ReadAheadProduct TakeBuilt(const std::filesystem::path& file);
     /// Waits until reading has ended: everything named is read, or a limit was reached.
     void WaitUntilDone();
     /// Nothing more is taken or handed back: the thread frees what nobody took and ends by
@@ -66,15 +90,17 @@ public:
     static bool LooksLikeAssetPath(std::string_view text);
 
 private:
-    void Run(std::vector<std::string> assetPaths, std::vector<std::string> inOrder);
+    void Run(std::vector<std::string> assetPaths, std::vector<std::string> inOrder,
+             Builders builders);
     // Whether the thread goes on with `file`: it reads it, skips it (its asker took it over) or
     // stops.
     enum class Turn { Read, Skip, Stop };
     Turn Begin(const std::string& file);
-    // Files away what was read of `file`, for its asker.
+    // Files away what was read of `file` for its asker: what `build` (when there is one) makes
+    // of it, or else the tree.
     template <class Tree>
     void Settle(std::unordered_map<std::string, std::optional<Tree>>& settled, std::string file,
-                std::optional<Tree> tree);
+                std::optional<Tree> tree, const Builder<Tree>* build);
     template <class Tree>
     std::optional<Tree> TakeFrom(std::unordered_map<std::string, std::optional<Tree>>& settled,
                                  const std::filesystem::path& file);
@@ -85,6 +111,7 @@ private:
     // Files the reading is done with, by name: the tree, or nothing when it could not be read.
     std::unordered_map<std::string, std::optional<nlohmann::json>> _settled;
     std::unordered_map<std::string, std::optional<nlohmann::ordered_json>> _settledInOrder;
+    std::unordered_map<std::string, std::optional<ReadAheadProduct>> _built;
     // The file being read now; those asked for before they were read, which their askers read.
     std::string _reading;
     std::unordered_set<std::string> _claimed;

@@ -25,6 +25,12 @@ std::unique_ptr<InputActionAsset> LoadDefinition(const std::filesystem::path& as
 
 std::unique_ptr<InputActionAsset> LoadDefinition(const engine::content::AssetDatabase& assets) {
     const std::filesystem::path file = assets.FileOf(InputActions::kDefinitionPath);
+    engine::content::ReadAheadProduct built = assets.TakeBuiltAhead(file);
+    if (auto* loaded = built.As<InputActionAsset::LoadResult>()) {
+        if (!*loaded)
+            throw InputError(loaded->error);
+        return std::move(loaded->asset);
+    }
     std::optional<nlohmann::json> tree = assets.TakeReadAhead(file);
     if (!tree)
         return LoadDefinition(assets.root());
@@ -67,6 +73,11 @@ const std::array<InputActions::ActionSlot, InputActions::kActionCount>& InputAct
 InputActions::InputActions(engine::input::InputSystem& system,
                            const std::filesystem::path& assetsRoot)
     : InputActions(system, LoadDefinition(assetsRoot)) {}
+
+engine::content::ReadAheadProduct InputActions::BuildAhead(const nlohmann::json& tree,
+                                                           const std::filesystem::path& file) {
+    return engine::content::ReadAheadProduct::Of(InputActionAsset::FromTree(tree, file.string()));
+}
 
 InputActions::InputActions(engine::input::InputSystem& system,
                            const engine::content::AssetDatabase& assets)

@@ -37,6 +37,10 @@ public:
     /// The same from the asset database's folder, taking the definition's tree when the
     /// start-up has read it ahead.
     InputActions(engine::input::InputSystem& system, const engine::content::AssetDatabase& assets);
+    /// The definition read from its tree as the constructor above reads it (errors included),
+    /// made on the start-up's reading-ahead thread for that constructor to take.
+    static engine::content::ReadAheadProduct BuildAhead(const nlohmann::json& tree,
+                                                        const std::filesystem::path& file);
     /// The same from definition text; `sourceName` heads the errors.
     InputActions(engine::input::InputSystem& system, std::string_view json,
                  std::string_view sourceName);

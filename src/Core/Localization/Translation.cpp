@@ -256,41 +256,85 @@ Table BuildTable(const Groups& groups, Language language) {
 
 namespace {
 
-// The table for `language` from the groups `read` gives, into the current table; false (the
-// table unchanged, the error logged) when there are none.
+// A table built, or why none could be: nothing to say for an asset without groups, the
+// reason for one that is broken.
+struct Outcome {
+    std::optional<Table> table;
+    std::optional<std::string> reason;
+};
+
+// The table for `language` from the groups `read` gives.
 template <class Read>
-bool LoadGroups(Read&& read, Language language) {
+Outcome TableOf(Read&& read, Language language) {
     try {
-        std::optional<Groups> groups = read();
-        if (!groups) {
-            engine::log::Error("Unable to deserialize the translation asset");
-            return false;
-        }
-        CurrentTable() = BuildTable(*groups, language);
-        return true;
+        auto&& groups = read();
+        if (!groups)
+            return {};
+        return {BuildTable(*groups, language), std::nullopt};
     } catch (const std::exception& e) {
-        // A broken asset keeps the texts that were there; the game goes on with them (or
-        // with bracketed keys) instead of stalling its start-up.
-        engine::log::Error("Unable to deserialize the translation asset: {0}", e.what());
-        return false;
+        return {std::nullopt, std::string(e.what())};
     }
 }
+
+// The table built into the current table; false (the table unchanged, the error logged) when
+// there is none.
+bool Apply(Outcome outcome) {
+    if (outcome.table) {
+        CurrentTable() = std::move(*outcome.table);
+        return true;
+    }
+    // A broken asset keeps the texts that were there; the game goes on with them (or with
+    // bracketed keys) instead of stalling its start-up.
+    if (outcome.reason)
+        engine::log::Error("Unable to deserialize the translation asset: {0}", *outcome.reason);
+    else
+        engine::log::Error("Unable to deserialize the translation asset");
+    return false;
+}
+
+// The tables of the asset for every language it has texts in (any other language reads the
+// English ones), made on the reading-ahead thread.
+struct TablesBuiltAhead {
+    Outcome en;
+    Outcome pl;
+};
 
 }  // namespace
 
 bool Translation::LoadFromText(std::string_view text, Language language) {
-    return LoadGroups([&] { return ParseGroups(text); }, language);
+    return Apply(TableOf([&] { return ParseGroups(text); }, language));
 }
 
 bool Translation::LoadFromTree(const nlohmann::ordered_json& tree, Language language) {
-    return LoadGroups([&] { return GroupsOf(tree); }, language);
+    return Apply(TableOf([&] { return GroupsOf(tree); }, language));
+}
+
+engine::content::ReadAheadProduct Translation::BuildAhead(const nlohmann::ordered_json& tree,
+                                                          const std::filesystem::path&) {
+    Outcome failed;
+    std::optional<Groups> groups;
+    try {
+        groups = GroupsOf(tree);
+    } catch (const std::exception& e) {
+        failed.reason = e.what();
+    }
+    if (!groups)
+        return engine::content::ReadAheadProduct::Of(TablesBuiltAhead{failed, failed});
+    auto read = [&]() -> const std::optional<Groups>& { return groups; };
+    return engine::content::ReadAheadProduct::Of(
+        TablesBuiltAhead{TableOf(read, Language::En), TableOf(read, Language::Pl)});
 }
 
 engine::async::Task<> Translation::Load(const engine::content::AssetDatabase& assets,
                                         Language language) {
-    // Read ahead with the start-up's content, when it was.
-    if (std::optional<nlohmann::ordered_json> tree =
-            assets.TakeReadAheadInOrder(assets.FileOf(TranslationAssetPath, ".json"))) {
+    // Built or read ahead with the start-up's content, when it was.
+    const std::filesystem::path file = assets.FileOf(TranslationAssetPath, ".json");
+    engine::content::ReadAheadProduct built = assets.TakeBuiltAhead(file);
+    if (auto* tables = built.As<TablesBuiltAhead>()) {
+        Apply(std::move(language == Language::Pl ? tables->pl : tables->en));
+        co_return;
+    }
+    if (std::optional<nlohmann::ordered_json> tree = assets.TakeReadAheadInOrder(file)) {
         LoadFromTree(*tree, language);
         co_return;
     }

@@ -1,9 +1,12 @@
 #pragma once
 // The interface texts of the current language, looked up by key.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/content/ReadAheadProduct.h"
 
 #include "Core/Localization/Language.h"
 #include "engine/async/Task.h"
@@ -46,6 +49,10 @@ public:
     static bool LoadFromText(std::string_view text, Language language);
     /// The same from the asset already parsed, members in file order.
     static bool LoadFromTree(const nlohmann::ordered_json& tree, Language language);
+    /// The tables of the asset already parsed, for every language, made on the start-up's
+    /// reading-ahead thread for Load to take; what Load would log is logged when it takes them.
+    static engine::content::ReadAheadProduct BuildAhead(const nlohmann::ordered_json& tree,
+                                                        const std::filesystem::path& file);
 
     /// The text for `key`, compared without regard to case: "unknown_text" for an empty key,
     /// the lower-cased key in square brackets when the table has no such entry.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentError.h"
@@ -13,6 +17,7 @@
 using engine::content::AssetDatabase;
 using engine::content::ContentError;
 using engine::content::JsonPrefetch;
+using engine::content::ReadAheadProduct;
 using nlohmann::json;
 
 namespace {
@@ -34,11 +39,14 @@ struct Content {
                   "data": ["Data/Gun", "../Outside", "/tmp/Abs", "Templates/Broken"]})");
         Write(root / "Templates/Crate.json",
               R"({"name": "Crate", "gun": "Data/Gun", "spawns": "Templates/Later"})");
-        // Named by a field that makes copies later: checked when the crate loads, but what it
-        // copies is not loaded yet.
+        // Named by a field that makes copies later: checked when the crate loads, with the
+        // template a copy of it is built from; what its own fields name waits for its copies.
         Write(root / "Templates/Later.json",
-              R"({"name": "Later", "children": [{"template": "Templates/Deep"}]})");
-        Write(root / "Templates/Deep.json", R"({"name": "Deep"})");
+              R"({"name": "Later", "shot": "Data/Shot",
+                  "children": [{"template": "Templates/Deep"}]})");
+        Write(root / "Templates/Deep.json", R"({"name": "Deep", "ammo": "Data/Spare"})");
+        Write(root / "Data/Shot.json", R"({"type": "Ammo"})");
+        Write(root / "Data/Spare.json", R"({"type": "Ammo"})");
         Write(root / "Data/Gun.json", R"({"type": "Gun", "ammo": "Data/Ammo"})");
         Write(root / "Data/Ammo.json", R"({"type": "Ammo", "speed": 3})");
         Write(root / "Templates/Broken.json", R"({"name": )");
@@ -61,19 +69,20 @@ TEST(JsonPrefetch, ReadsTheNamedFilesUnderTheAssetsFolderOnceEach) {
     JsonPrefetch prefetch(c.root, {"Scenes/Level"});
     prefetch.WaitUntilDone();
     // The scene, the template it copies, the data asset the template and the scene name, the
-    // one that data asset names in turn, and the template named by a field of the copy.
-    for (const char* asset :
-         {"Scenes/Level", "Templates/Crate", "Data/Gun", "Data/Ammo", "Templates/Later"}) {
+    // one that data asset names in turn, the template named by a field of the copy, and the
+    // template that one copies, with what it names.
+    for (const char* asset : {"Scenes/Level", "Templates/Crate", "Data/Gun", "Data/Ammo",
+                              "Templates/Later", "Templates/Deep", "Data/Spare"}) {
         SCOPED_TRACE(asset);
         std::optional<json> tree = prefetch.Take(c.File(asset));
         ASSERT_TRUE(tree.has_value());
         EXPECT_EQ(*tree, c.Parsed(c.File(asset)));
         EXPECT_FALSE(prefetch.Take(c.File(asset)).has_value()) << "handed over twice";
     }
-    // Malformed, named by nobody, named only by what a template named by a field copies,
+    // Malformed, named by nobody, named only by a field of a template named by a field,
     // missing, or outside the assets folder: nothing read ahead.
     EXPECT_FALSE(prefetch.Take(c.File("Templates/Broken")).has_value());
-    EXPECT_FALSE(prefetch.Take(c.File("Templates/Deep")).has_value());
+    EXPECT_FALSE(prefetch.Take(c.File("Data/Shot")).has_value());
     EXPECT_FALSE(prefetch.Take(c.File("Data/Unnamed")).has_value());
     EXPECT_FALSE(prefetch.Take(c.File("Art/Missing")).has_value());
     EXPECT_FALSE(prefetch.Take(c.top / "Outside.json").has_value());
@@ -115,6 +124,88 @@ TEST(JsonPrefetch, TheAssetDatabaseTakesTreesReadAheadAndReadsEverythingElseItse
     }
     EXPECT_NE(expected, "");
     EXPECT_EQ(got, expected);
+}
+
+TEST(JsonPrefetch, HandsOverWhatABuilderMadeOfATreeInsteadOfTheTree) {
+    Content c;
+    Write(c.root / "Translations/Texts.json", R"({"b": 1, "a": 2})");
+    std::atomic<int> builds = 0;
+    auto typeOf = [&](const json& tree, const std::filesystem::path& file) {
+        ++builds;
+        EXPECT_EQ(file, AssetDatabase::FileUnder(c.root, "Data/Gun"));
+        return ReadAheadProduct::Of(tree["type"].get<std::string>());
+    };
+    auto fails = [&](const json&, const std::filesystem::path&) -> ReadAheadProduct {
+        ++builds;
+        throw std::runtime_error("no");
+    };
+    JsonPrefetch::Builders builders;
+    builders.trees = {{"Data/Gun", typeOf}, {"Data/Ammo", fails}, {"Templates/Broken", fails}};
+    builders.inOrder = {{"Translations/Texts", [](const nlohmann::ordered_json& tree, auto&) {
+                             return ReadAheadProduct::Of(tree.begin().key());
+                         }}};
+    JsonPrefetch prefetch(c.root, {"Scenes/Level"}, {"Translations/Texts"}, builders);
+    AssetDatabase assets(c.root);
+    assets.UsePrefetch(&prefetch);
+    prefetch.WaitUntilDone();
+
+    // Built: the product once, and no tree besides.
+    ReadAheadProduct gun = assets.TakeBuiltAhead(c.File("Data/Gun"));
+    ASSERT_NE(gun.As<std::string>(), nullptr);
+    EXPECT_EQ(*gun.As<std::string>(), "Gun");
+    EXPECT_EQ(gun.As<int>(), nullptr) << "taken as another type";
+    EXPECT_FALSE(assets.TakeBuiltAhead(c.File("Data/Gun"))) << "handed over twice";
+    EXPECT_FALSE(prefetch.Take(c.File("Data/Gun")).has_value());
+    ReadAheadProduct texts = prefetch.TakeBuilt(c.File("Translations/Texts"));
+    ASSERT_NE(texts.As<std::string>(), nullptr);
+    EXPECT_EQ(*texts.As<std::string>(), "b") << "built from the tree in file order";
+    // A builder that throws leaves the tree to its asker; a malformed file is not built.
+    EXPECT_FALSE(prefetch.TakeBuilt(c.File("Data/Ammo")));
+    EXPECT_EQ(prefetch.Take(c.File("Data/Ammo")), c.Parsed(c.File("Data/Ammo")));
+    EXPECT_FALSE(prefetch.TakeBuilt(c.File("Templates/Broken")));
+    EXPECT_EQ(builds, 2);
+    // Nothing built for a file without a builder, whose tree is still there.
+    EXPECT_FALSE(prefetch.TakeBuilt(c.File("Scenes/Level")));
+    EXPECT_TRUE(prefetch.Take(c.File("Scenes/Level")).has_value());
+}
+
+TEST(JsonPrefetch, AFileAskedForBeforeItsTurnIsLeftToItsAskerAndOneBeingBuiltIsWaitedFor) {
+    Content c;
+    Write(c.root / "Translations/Texts.json", R"({"b": 1})");
+    std::promise<void> started, go;
+    std::shared_future<void> goSignal = go.get_future().share();
+    std::atomic<int> gunBuilds = 0;
+    JsonPrefetch::Builders builders;
+    builders.trees = {{"Scenes/Level",
+                       [&](const json&, const std::filesystem::path&) {
+                           started.set_value();
+                           goSignal.wait();
+                           return ReadAheadProduct::Of(7);
+                       }},
+                      {"Data/Gun", [&](const json&, const std::filesystem::path&) {
+                           ++gunBuilds;
+                           return ReadAheadProduct::Of(1);
+                       }}};
+    JsonPrefetch prefetch(c.root, {"Translations/Texts", "Scenes/Level"}, {"Translations/Texts"},
+                          builders);
+    started.get_future().wait();
+    // An order-keeping file among the first paths is read in its place: before the scene.
+    EXPECT_TRUE(prefetch.TakeInOrder(c.File("Translations/Texts")).has_value());
+    // Still building the scene: the gun, not read yet, is its asker's to read and build.
+    EXPECT_FALSE(prefetch.TakeBuilt(c.File("Data/Gun")));
+    // The scene is waited for, whether asked for before or after its build ends.
+    std::optional<int> level;
+    std::thread asker([&] {
+        ReadAheadProduct product = prefetch.TakeBuilt(c.File("Scenes/Level"));
+        if (int* value = product.As<int>())
+            level = *value;
+    });
+    go.set_value();
+    asker.join();
+    EXPECT_EQ(level, 7);
+    prefetch.WaitUntilDone();
+    EXPECT_EQ(gunBuilds, 0);
+    EXPECT_FALSE(prefetch.Take(c.File("Data/Gun")).has_value());
 }
 
 TEST(JsonPrefetch, StopsWhenItGoesBeforeReadingHasEnded) {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "InputGameFixture.h"
 #include "engine/content/JsonPrefetch.h"
 #include "engine/input/InputError.h"
+#include "support/TestFolder.h"
 
 namespace inputgame {
 namespace {
@@ -175,6 +178,44 @@ TEST_F(InputActionsTest, ABuildTakesTheDefinitionReadAheadAndReadsTheSameAsFromT
     const auto fromTree = engine::input::InputActionAsset::FromTree(json::parse(bad), "Bad.json");
     ASSERT_FALSE(fromText);
     EXPECT_EQ(fromTree.error, fromText.error);
+}
+
+TEST_F(InputActionsTest, ABuildTakesTheDefinitionBuiltAheadAndFailsAsWithoutIt) {
+    // Built on the reading thread: the same collection, and neither product nor tree left.
+    engine::content::JsonPrefetch::Builders builders;
+    builders.trees.emplace(InputActions::kDefinitionPath, &InputActions::BuildAhead);
+    engine::content::JsonPrefetch prefetch(
+        engine::build::kAssetsDir, {std::string(InputActions::kDefinitionPath)}, {}, builders);
+    prefetch.WaitUntilDone();
+    engine::content::AssetDatabase assets(engine::build::kAssetsDir);
+    assets.UsePrefetch(&prefetch);
+    InputActions ahead(system, assets);
+    EXPECT_EQ(ahead.Actions().size(), 12u);
+    const auto file = assets.FileOf(InputActions::kDefinitionPath);
+    EXPECT_FALSE(assets.TakeBuiltAhead(file));
+    EXPECT_FALSE(assets.TakeReadAhead(file).has_value());
+
+    // A broken definition built ahead fails with the message the file gives without it.
+    const auto root = ::test::FolderForThisTest("input-ahead");
+    std::filesystem::create_directories((root / InputActions::kDefinitionPath).parent_path());
+    std::ofstream(root / InputActions::kDefinitionPath)
+        << EditedDefinition([](json& j) { j["maps"][0]["colour"] = 1; });
+    auto messageOf = [&](const engine::content::AssetDatabase& from) {
+        try {
+            InputActions built(system, from);
+        } catch (const InputError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    engine::content::JsonPrefetch brokenAhead(root, {std::string(InputActions::kDefinitionPath)},
+                                              {}, builders);
+    brokenAhead.WaitUntilDone();
+    engine::content::AssetDatabase brokenAssets(root);
+    const std::string expected = messageOf(brokenAssets);
+    brokenAssets.UsePrefetch(&brokenAhead);
+    EXPECT_NE(expected, "");
+    EXPECT_EQ(messageOf(brokenAssets), expected);
 }
 
 TEST_F(InputActionsTest, TheViewGivesTheMapsActionsInOrder) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -242,6 +243,49 @@ TEST_F(ScratchAssets, LoadTakesTheTreeReadAheadInFileOrder) {
     // Taken once: the next load reads the file.
     auto again = Translation::Load(assets, Language::Pl);
     EXPECT_EQ(Translation::Translate("hello"), "Zmienione");
+}
+
+TEST_F(ScratchAssets, LoadTakesTheTablesBuiltAheadAndLogsTheirErrorsAsWithoutThem) {
+    engine::content::JsonPrefetch::Builders builders;
+    builders.inOrder.emplace(Translation::TranslationAssetPath, &Translation::BuildAhead);
+    auto loadAhead = [&](Language language) {
+        engine::content::JsonPrefetch prefetch(root, {}, {Translation::TranslationAssetPath},
+                                               builders);
+        prefetch.WaitUntilDone();
+        assets.UsePrefetch(&prefetch);
+        engine::log::Capture log;
+        auto task = Translation::Load(assets, language);
+        EXPECT_TRUE(task.IsCompleted());
+        EXPECT_FALSE(assets.TakeReadAheadInOrder(assets.FileOf(Translation::TranslationAssetPath)))
+            << "a tree kept besides the tables";
+        assets.UsePrefetch(nullptr);
+        return log.Texts();
+    };
+    auto loadPlain = [&](Language language) {
+        engine::log::Capture log;
+        auto task = Translation::Load(assets, language);
+        return log.Texts();
+    };
+    std::ofstream(root / "Translations/translations.json")
+        << R"({"Dictionary": [{"Ids": "w", "En": "word", "Pl": "słowo"}],
+               "G": [{"Ids": "Hello", "En": "Hi {{w}}", "Pl": "Cześć {{w}}"}]})";
+    // Each language its own table; any other language reads the English texts.
+    const std::pair<Language, std::string> languages[] = {
+        {Language::Pl, "Cześć słowo"}, {Language::En, "Hi word"}, {Language(7), "Hi word"}};
+    for (const auto& [language, text] : languages) {
+        Translation::Clear();
+        EXPECT_TRUE(loadAhead(language).empty());
+        EXPECT_EQ(Translation::Translate("hello"), text);
+    }
+    // Broken assets keep the table and log what a load without reading ahead logs.
+    for (const char* broken : {R"({"G": [{"Ids": "a"}, {"Ids": "A"}]})", R"({"G": 1})", "null"}) {
+        SCOPED_TRACE(broken);
+        std::ofstream(root / "Translations/translations.json") << broken;
+        const std::vector<std::string> expected = loadPlain(Language::En);
+        ASSERT_EQ(expected.size(), 1u);
+        EXPECT_EQ(loadAhead(Language::En), expected);
+        EXPECT_EQ(Translation::Translate("hello"), "Hi word");
+    }
 }
 
 // The game's own file: every key the screens look up has a finished text in both languages.
