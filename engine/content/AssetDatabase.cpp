@@ -110,36 +110,37 @@ std::string AssetDatabase::ReadText(std::string_view assetPath, std::string_view
 }
 
 nlohmann::json AssetDatabase::ReadJson(std::string_view assetPath) const {
-    return ReadJsonFile(FileOf(assetPath, ".json"));
+    return ReadJsonFile(FileNameOf(assetPath, ".json"));
 }
 
-nlohmann::json AssetDatabase::ReadJsonFile(const std::filesystem::path& file) const {
+nlohmann::json AssetDatabase::ReadJsonFile(const std::string& file) const {
     if (std::optional<nlohmann::json> ready = TakeReadAhead(file))
         return std::move(*ready);
-    return ParseFileText(file, *ReadFileText(file, false));
+    const std::filesystem::path path(file);
+    return ParseFileText(path, *ReadFileText(path, false));
 }
 
 std::optional<nlohmann::json> AssetDatabase::ReadJsonIfPresent(std::string_view assetPath) const {
-    auto file = FileOf(assetPath, ".json");
+    const std::string file = FileNameOf(assetPath, ".json");
     if (std::optional<nlohmann::json> ready = TakeReadAhead(file))
         return ready;
-    std::optional<std::string> text = ReadFileText(file, true);
+    const std::filesystem::path path(file);
+    std::optional<std::string> text = ReadFileText(path, true);
     if (!text)
         return std::nullopt;
-    return ParseFileText(file, *text);
+    return ParseFileText(path, *text);
 }
 
-std::optional<nlohmann::json> AssetDatabase::TakeReadAhead(
-    const std::filesystem::path& file) const {
+std::optional<nlohmann::json> AssetDatabase::TakeReadAhead(const std::string& file) const {
     return _prefetch ? _prefetch->Take(file) : std::nullopt;
 }
 
 std::optional<nlohmann::ordered_json> AssetDatabase::TakeReadAheadInOrder(
-    const std::filesystem::path& file) const {
+    const std::string& file) const {
     return _prefetch ? _prefetch->TakeInOrder(file) : std::nullopt;
 }
 
-ReadAheadProduct AssetDatabase::TakeBuiltAhead(const std::filesystem::path& file) const {
+ReadAheadProduct AssetDatabase::TakeBuiltAhead(const std::string& file) const {
     return _prefetch ? _prefetch->TakeBuilt(file) : ReadAheadProduct();
 }
 

@@ -55,13 +55,12 @@ public:
     void UsePrefetch(JsonPrefetch* prefetch) { _prefetch = prefetch; }
     /// The tree read ahead from `file` for a reader of its own (one that checks the tree in
     /// its own way), handed over once; nothing when it was not read ahead.
-    std::optional<nlohmann::json> TakeReadAhead(const std::filesystem::path& file) const;
+    std::optional<nlohmann::json> TakeReadAhead(const std::string& file) const;
     /// The same for a file read ahead into an order-keeping tree.
-    std::optional<nlohmann::ordered_json> TakeReadAheadInOrder(
-        const std::filesystem::path& file) const;
+    std::optional<nlohmann::ordered_json> TakeReadAheadInOrder(const std::string& file) const;
     /// What a builder given to the reading-ahead thread made of `file`, handed over once;
     /// empty when nothing was built there (the tree may then still be read ahead).
-    ReadAheadProduct TakeBuiltAhead(const std::filesystem::path& file) const;
+    ReadAheadProduct TakeBuiltAhead(const std::string& file) const;
     /// A tree read from an asset that its reader is done with: freed on the reading-ahead
     /// thread while there is one, here otherwise.
     void Discard(nlohmann::json&& tree) const;
@@ -90,7 +89,7 @@ public:
     const LayerNames* layerNames() const { return _layerNames; }
 
 private:
-    nlohmann::json ReadJsonFile(const std::filesystem::path& file) const;
+    nlohmann::json ReadJsonFile(const std::string& file) const;
 
     std::filesystem::path _root;
     std::unordered_map<std::string, std::function<std::unique_ptr<DataAsset>()>> _types;

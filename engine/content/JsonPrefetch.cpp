@@ -148,41 +148,39 @@ JsonPrefetch::~JsonPrefetch() {
 
 template <class Tree>
 std::optional<Tree> JsonPrefetch::TakeFrom(
-    std::unordered_map<std::string, std::optional<Tree>>& settled,
-    const std::filesystem::path& file) {
+    std::unordered_map<std::string, std::optional<Tree>>& settled, const std::string& file) {
     std::unique_lock<std::mutex> hold(_lock);
     if (_released)
         return std::nullopt;
     for (;;) {
-        if (auto found = settled.find(file.native()); found != settled.end()) {
+        if (auto found = settled.find(file); found != settled.end()) {
             // Handed over once: a second reader of the same file reads it itself.
             std::optional<Tree> tree = std::move(found->second);
             found->second.reset();
             return tree;
         }
         // Settled otherwise: built and not kept as a tree, or the other way round.
-        if (_ended || _settled.count(file.native()) || _settledInOrder.count(file.native()) ||
-            _built.count(file.native()))
+        if (_ended || _settled.count(file) || _settledInOrder.count(file) || _built.count(file))
             return std::nullopt;
         // Being read: it is ready sooner than it could be read again. Not read yet: the asker
         // reads it itself, now, and it is not read here any more.
-        if (_reading != file.native()) {
-            _claimed.insert(file.native());
+        if (_reading != file) {
+            _claimed.insert(file);
             return std::nullopt;
         }
         _changed.wait(hold);
     }
 }
 
-std::optional<nlohmann::json> JsonPrefetch::Take(const std::filesystem::path& file) {
+std::optional<nlohmann::json> JsonPrefetch::Take(const std::string& file) {
     return TakeFrom(_settled, file);
 }
 
-std::optional<nlohmann::ordered_json> JsonPrefetch::TakeInOrder(const std::filesystem::path& file) {
+std::optional<nlohmann::ordered_json> JsonPrefetch::TakeInOrder(const std::string& file) {
     return TakeFrom(_settledInOrder, file);
 }
 
-ReadAheadProduct JsonPrefetch::TakeBuilt(const std::filesystem::path& file) {
+ReadAheadProduct JsonPrefetch::TakeBuilt(const std::string& file) {
     std::optional<ReadAheadProduct> product = TakeFrom(_built, file);
     return product ? std::move(*product) : ReadAheadProduct();
 }
@@ -228,7 +226,7 @@ void JsonPrefetch::Settle(std::unordered_map<std::string, std::optional<Tree>>& 
     std::optional<ReadAheadProduct> product;
     if (tree && build) {
         try {
-            product = (*build)(*tree, std::filesystem::path(file));
+            product = (*build)(*tree, file);
             // Its taker wants the product alone; the tree goes here, off the main thread.
             tree.reset();
         } catch (...) {
@@ -256,7 +254,7 @@ std::unordered_map<std::string, JsonPrefetch::Builder<Tree>> ByFile(
     std::unordered_map<std::string, JsonPrefetch::Builder<Tree>> byAssetPath) {
     std::unordered_map<std::string, JsonPrefetch::Builder<Tree>> byFile;
     for (auto& [assetPath, build] : byAssetPath)
-        byFile.emplace(AssetDatabase::FileUnder(root, assetPath).native(), std::move(build));
+        byFile.emplace(AssetDatabase::FileNameUnder(root, assetPath), std::move(build));
     return byFile;
 }
 
@@ -285,25 +283,22 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::str
         // are loaded with it.
         bool loadsWhatItNames;
     };
-    // An order-keeping tree, not followed; false when reading is to stop.
-    auto readInOrder = [&](const std::string& assetPath) {
-        std::string file = AssetDatabase::FileUnder(_root, assetPath).native();
-        if (!named.insert(file).second)
-            return true;
-        const Turn turn = Begin(file);
-        if (turn == Turn::Read) {
-            std::optional<nlohmann::ordered_json> tree =
-                ReadTree<nlohmann::ordered_json>(file, bytes);
-            const auto* build = BuilderOf(inOrderBuilders, file);
-            Settle(_settledInOrder, std::move(file), std::move(tree), build);
-        }
-        return turn != Turn::Stop;
-    };
     // Each first path with everything it names before the next: the loads come in that order.
     for (const std::string& first : assetPaths) {
         if (std::find(inOrder.begin(), inOrder.end(), first) != inOrder.end()) {
-            if (!readInOrder(first))
+            // An order-keeping tree, not followed.
+            std::string file = AssetDatabase::FileNameUnder(_root, first);
+            if (!named.insert(file).second)
+                continue;
+            const Turn turn = Begin(file);
+            if (turn == Turn::Stop)
                 break;
+            if (turn == Turn::Read) {
+                std::optional<nlohmann::ordered_json> tree =
+                    ReadTree<nlohmann::ordered_json>(file, bytes);
+                const auto* build = BuilderOf(inOrderBuilders, file);
+                Settle(_settledInOrder, std::move(file), std::move(tree), build);
+            }
             continue;
         }
         std::deque<Pending> queue;
@@ -312,11 +307,11 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::str
             if (slash == std::string_view::npos ||
                 !topFolders.count(std::string(assetPath.substr(0, slash))))
                 return;
-            std::string file = AssetDatabase::FileUnder(_root, assetPath).native();
+            std::string file = AssetDatabase::FileNameUnder(_root, assetPath);
             if (named.size() < kMaxFiles && named.insert(file).second)
                 queue.push_back({std::move(file), copied});
         };
-        if (std::string file = AssetDatabase::FileUnder(_root, first).native();
+        if (std::string file = AssetDatabase::FileNameUnder(_root, first);
             named.insert(file).second)
             queue.push_back({std::move(file), true});
         while (!queue.empty() && bytes <= kMaxBytes) {
@@ -339,9 +334,6 @@ void JsonPrefetch::Run(std::vector<std::string> assetPaths, std::vector<std::str
             Settle(_settled, std::move(next.file), std::move(tree), build);
         }
     }
-    for (const std::string& assetPath : inOrder)
-        if (!readInOrder(assetPath))
-            break;
     std::unique_lock<std::mutex> hold(_lock);
     _ended = true;
     _changed.notify_all();

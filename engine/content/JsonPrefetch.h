@@ -44,8 +44,7 @@ public:
     /// Makes a product of the tree read from `file`, on the reading thread: it must not touch
     /// anything the main thread uses (nor log); an outcome to report is part of the product.
     template <class Tree>
-    using Builder =
-        std::function<ReadAheadProduct(const Tree& tree, const std::filesystem::path& file)>;
+    using Builder = std::function<ReadAheadProduct(const Tree& tree, const std::string& file)>;
     /// Builders by asset path, for the files read into plain and into order-keeping trees.
     struct Builders {
         std::unordered_map<std::string, Builder<nlohmann::json>> trees;
@@ -55,9 +54,9 @@ public:
     /// Starts reading the JSON assets `assetPaths` under `root` ("Scenes/Start" is
     /// root/Scenes/Start.json), then every JSON asset a string in them names, and so on, in
     /// the order they are come upon. Where no thread can be started, nothing is read ahead.
-    /// `inOrder` are read into order-keeping trees (the translations), and not followed: in
-    /// their place among `assetPaths` where they are there too, the others after them. A file
-    /// with a builder in `builders` is built as soon as it is parsed.
+    /// Those of them also in `inOrder` are read, in their place, into order-keeping trees (the
+    /// translations), and not followed. A file with a builder in `builders` is built as soon
+    /// as it is parsed.
     JsonPrefetch(std::filesystem::path root, std::vector<std::string> assetPaths,
                  std::vector<std::string> inOrder = {}, Builders builders = {});
     /// Stops reading after the file at hand and waits for the thread.
@@ -66,15 +65,15 @@ public:
     JsonPrefetch(const JsonPrefetch&) = delete;
     JsonPrefetch& operator=(const JsonPrefetch&) = delete;
 
-    /// The tree read ahead from `file` (spelled as AssetDatabase::FileOf spells it), handed
+    /// The tree read ahead from `file` (spelled as AssetDatabase::FileNameOf spells it), handed
     /// over once; nothing when that file was not read ahead or could not be. Waits only while
     /// that very file is being read; one not read yet is left to the asker and not read here.
-    std::optional<nlohmann::json> Take(const std::filesystem::path& file);
+    std::optional<nlohmann::json> Take(const std::string& file);
     /// The same for a file read into an order-keeping tree.
-    std::optional<nlohmann::ordered_json> TakeInOrder(const std::filesystem::path& file);
+    std::optional<nlohmann::ordered_json> TakeInOrder(const std::string& file);
     /// What the builder of `file` made of it, handed over once and waited for as Take waits;
     /// empty when nothing was built (the tree may then still be there for Take).
-    ReadAheadProduct TakeBuilt(const std::filesystem::path& file);
+    ReadAheadProduct TakeBuilt(const std::string& file);
     /// Waits until reading has ended: everything named is read, or a limit was reached.
     void WaitUntilDone();
     /// Nothing more is taken or handed back: the thread frees what nobody took and ends by
@@ -103,7 +102,7 @@ private:
                 std::optional<Tree> tree, const Builder<Tree>* build);
     template <class Tree>
     std::optional<Tree> TakeFrom(std::unordered_map<std::string, std::optional<Tree>>& settled,
-                                 const std::filesystem::path& file);
+                                 const std::string& file);
 
     const std::filesystem::path _root;
     std::mutex _lock;

@@ -93,16 +93,13 @@ const ComponentSet& Runtime::ListOf(const std::type_info& type, ItemCast cast) c
     // The first question about this type: what is enabled now joins in the order it was
     // enabled; every later enable and disable keeps the list.
     // Whether a class is a T is asked once a class: the first question may come with every
-    // component of the loaded scenes alive, most of them of a few classes. The classes are
-    // told apart by their type_info's address, compared as a pointer; a class with two of
-    // them is only asked twice.
-    std::unordered_map<const std::type_info*, bool> isItem;
-    isItem.reserve(_listsOfClass.size() + 64);
+    // component of the loaded scenes alive, most of them of a few classes.
+    std::unordered_map<std::type_index, bool, TypeHash> isItem;
     std::vector<std::pair<Component*, void*>> enabled;
     for (Component* c : _live) {
         if (!c || !c->_enableCalled)
             continue;
-        auto [known, added] = isItem.try_emplace(&typeid(*c), false);
+        auto [known, added] = isItem.try_emplace(std::type_index(typeid(*c)), false);
         if (added)
             known->second = cast(*c) != nullptr;
         if (known->second)
@@ -112,8 +109,18 @@ const ComponentSet& Runtime::ListOf(const std::type_info& type, ItemCast cast) c
         return a.first->_enableStamp < b.first->_enableStamp;
     });
     for (auto [c, item] : enabled) slot->set.Add(c->_enableStamp, *c, item);
-    // Classes already sorted into lookups are sorted again as they next come by.
-    _listsOfClass.clear();
+    // The classes already sorted into lookups join this one where they are a T; one with
+    // nothing enabled to ask is sorted again as it next comes by.
+    for (auto it = _listsOfClass.begin(); it != _listsOfClass.end();) {
+        auto known = isItem.find(it->first);
+        if (known == isItem.end()) {
+            it = _listsOfClass.erase(it);
+            continue;
+        }
+        if (known->second)
+            it->second.push_back(slot.get());
+        ++it;
+    }
     return slot->set;
 }
 

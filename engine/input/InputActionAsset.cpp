@@ -27,12 +27,15 @@ InputActionAsset::LoadResult InputActionAsset::FromTree(const nlohmann::json& ro
     return InputActionReader::ReadTree(root, sourceName);
 }
 
+std::unique_ptr<InputActionAsset> InputActionAsset::LoadResult::TakeAsset() && {
+    if (!asset)
+        throw InputError(error);
+    return std::move(asset);
+}
+
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view json,
                                                              std::string_view sourceName) {
-    LoadResult result = Parse(json, sourceName);
-    if (!result)
-        throw InputError(result.error);
-    return std::move(result.asset);
+    return Parse(json, sourceName).TakeAsset();
 }
 
 InputActionAsset::LoadResult InputActionAsset::LoadFile(const std::string& path) {

@@ -35,6 +35,8 @@ public:
         std::unique_ptr<InputActionAsset> asset;
         std::string error;
         explicit operator bool() const { return asset != nullptr; }
+        /// The asset read; throws InputError with `error` when there is none.
+        std::unique_ptr<InputActionAsset> TakeAsset() &&;
     };
 
     /// Reads a definition from text; `sourceName` (usually the file) heads every error.

@@ -17,28 +17,21 @@ using engine::input::InputError;
 namespace {
 
 std::unique_ptr<InputActionAsset> LoadDefinition(const std::filesystem::path& assetsRoot) {
-    auto loaded = InputActionAsset::LoadFile((assetsRoot / InputActions::kDefinitionPath).string());
-    if (!loaded)
-        throw InputError(loaded.error);
-    return std::move(loaded.asset);
+    return InputActionAsset::LoadFile((assetsRoot / InputActions::kDefinitionPath).string())
+        .TakeAsset();
 }
 
 std::unique_ptr<InputActionAsset> LoadDefinition(const engine::content::AssetDatabase& assets) {
-    const std::filesystem::path file = assets.FileOf(InputActions::kDefinitionPath);
+    const std::string file = assets.FileNameOf(InputActions::kDefinitionPath);
     engine::content::ReadAheadProduct built = assets.TakeBuiltAhead(file);
-    if (auto* loaded = built.As<InputActionAsset::LoadResult>()) {
-        if (!*loaded)
-            throw InputError(loaded->error);
-        return std::move(loaded->asset);
-    }
+    if (auto* loaded = built.As<InputActionAsset::LoadResult>())
+        return std::move(*loaded).TakeAsset();
     std::optional<nlohmann::json> tree = assets.TakeReadAhead(file);
     if (!tree)
         return LoadDefinition(assets.root());
-    auto loaded = InputActionAsset::FromTree(*tree, file.string());
+    auto loaded = InputActionAsset::FromTree(*tree, file);
     assets.Discard(std::move(*tree));
-    if (!loaded)
-        throw InputError(loaded.error);
-    return std::move(loaded.asset);
+    return std::move(loaded).TakeAsset();
 }
 
 // The three phases a receiver hears, in the order it is subscribed to them.
@@ -75,8 +68,8 @@ InputActions::InputActions(engine::input::InputSystem& system,
     : InputActions(system, LoadDefinition(assetsRoot)) {}
 
 engine::content::ReadAheadProduct InputActions::BuildAhead(const nlohmann::json& tree,
-                                                           const std::filesystem::path& file) {
-    return engine::content::ReadAheadProduct::Of(InputActionAsset::FromTree(tree, file.string()));
+                                                           const std::string& file) {
+    return engine::content::ReadAheadProduct::Of(InputActionAsset::FromTree(tree, file));
 }
 
 InputActions::InputActions(engine::input::InputSystem& system,

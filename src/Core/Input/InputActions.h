@@ -40,7 +40,7 @@ public:
     /// The definition read from its tree as the constructor above reads it (errors included),
     /// made on the start-up's reading-ahead thread for that constructor to take.
     static engine::content::ReadAheadProduct BuildAhead(const nlohmann::json& tree,
-                                                        const std::filesystem::path& file);
+                                                        const std::string& file);
     /// The same from definition text; `sourceName` heads the errors.
     InputActions(engine::input::InputSystem& system, std::string_view json,
                  std::string_view sourceName);

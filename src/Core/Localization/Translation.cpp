@@ -310,7 +310,7 @@ bool Translation::LoadFromTree(const nlohmann::ordered_json& tree, Language lang
 }
 
 engine::content::ReadAheadProduct Translation::BuildAhead(const nlohmann::ordered_json& tree,
-                                                          const std::filesystem::path&) {
+                                                          const std::string&) {
     Outcome failed;
     std::optional<Groups> groups;
     try {
@@ -328,7 +328,7 @@ engine::content::ReadAheadProduct Translation::BuildAhead(const nlohmann::ordere
 engine::async::Task<> Translation::Load(const engine::content::AssetDatabase& assets,
                                         Language language) {
     // Built or read ahead with the start-up's content, when it was.
-    const std::filesystem::path file = assets.FileOf(TranslationAssetPath, ".json");
+    const std::string file = assets.FileNameOf(TranslationAssetPath, ".json");
     engine::content::ReadAheadProduct built = assets.TakeBuiltAhead(file);
     if (auto* tables = built.As<TablesBuiltAhead>()) {
         Apply(std::move(language == Language::Pl ? tables->pl : tables->en));

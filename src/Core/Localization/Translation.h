@@ -1,6 +1,5 @@
 #pragma once
 // The interface texts of the current language, looked up by key.
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -52,7 +51,7 @@ public:
     /// The tables of the asset already parsed, for every language, made on the start-up's
     /// reading-ahead thread for Load to take; what Load would log is logged when it takes them.
     static engine::content::ReadAheadProduct BuildAhead(const nlohmann::ordered_json& tree,
-                                                        const std::filesystem::path& file);
+                                                        const std::string& file);
 
     /// The text for `key`, compared without regard to case: "unknown_text" for an empty key,
     /// the lower-cased key in square brackets when the table has no such entry.

@@ -144,7 +144,8 @@ TEST(JsonPrefetch, HandsOverWhatABuilderMadeOfATreeInsteadOfTheTree) {
     builders.inOrder = {{"Translations/Texts", [](const nlohmann::ordered_json& tree, auto&) {
                              return ReadAheadProduct::Of(tree.begin().key());
                          }}};
-    JsonPrefetch prefetch(c.root, {"Scenes/Level"}, {"Translations/Texts"}, builders);
+    JsonPrefetch prefetch(c.root, {"Scenes/Level", "Translations/Texts"}, {"Translations/Texts"},
+                          builders);
     AssetDatabase assets(c.root);
     assets.UsePrefetch(&prefetch);
     prefetch.WaitUntilDone();

@@ -231,7 +231,8 @@ TEST_F(ScratchAssets, LoadReadsTheAssetAndAMissingOneKeepsTheTable) {
 TEST_F(ScratchAssets, LoadTakesTheTreeReadAheadInFileOrder) {
     std::ofstream(root / "Translations/translations.json")
         << R"({"G": [{"Ids": "hello", "En": "Hello", "Pl": "Cześć"}]})";
-    engine::content::JsonPrefetch prefetch(root, {}, {Translation::TranslationAssetPath});
+    engine::content::JsonPrefetch prefetch(root, {Translation::TranslationAssetPath},
+                                           {Translation::TranslationAssetPath});
     prefetch.WaitUntilDone();
     assets.UsePrefetch(&prefetch);
     // Changed on disk after it was read ahead: the load shows what was read ahead.
@@ -249,8 +250,8 @@ TEST_F(ScratchAssets, LoadTakesTheTablesBuiltAheadAndLogsTheirErrorsAsWithoutThe
     engine::content::JsonPrefetch::Builders builders;
     builders.inOrder.emplace(Translation::TranslationAssetPath, &Translation::BuildAhead);
     auto loadAhead = [&](Language language) {
-        engine::content::JsonPrefetch prefetch(root, {}, {Translation::TranslationAssetPath},
-                                               builders);
+        engine::content::JsonPrefetch prefetch(root, {Translation::TranslationAssetPath},
+                                               {Translation::TranslationAssetPath}, builders);
         prefetch.WaitUntilDone();
         assets.UsePrefetch(&prefetch);
         engine::log::Capture log;
